@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace wexa {
+
+// The claim to be the only instance on this device folder. It dies with the process.
+class InstanceLock {
+ public:
+  // When another instance holds the lock, that one's `on_second_start` is called, on a thread of
+  // its own, and `IsHeld` is false here.
+  explicit InstanceLock(std::function<void()> on_second_start);
+  ~InstanceLock();
+
+  bool IsHeld() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// While it lives, SIGTERM, SIGINT and SIGHUP call `on_request`, on a thread of its own, instead of
+// ending the process. One at a time.
+class TerminationWatcher {
+ public:
+  explicit TerminationWatcher(std::function<void()> on_request);
+  ~TerminationWatcher();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// For background work: the calling thread yields to the others from now on.
+void LowerThreadPriority();
+
+}  // namespace wexa

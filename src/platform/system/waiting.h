@@ -1,0 +1,46 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <limits>
+#include <mutex>
+
+#include "platform/system/clock.h"
+
+// Waits measured in `Ticks()`: they also end when a replaced clock is moved past their deadline.
+namespace wexa {
+
+inline constexpr std::int64_t kNoDeadline = std::numeric_limits<std::int64_t>::max();
+
+// One wait on `condition`: until it is notified, the tick `deadline`, or a spurious wake-up.
+// False, without waiting, once the deadline is reached.
+bool WaitOnce(std::condition_variable& condition, std::unique_lock<std::mutex>& lock,
+              std::int64_t deadline);
+
+// Waits until `ready()` holds or the tick `deadline` is reached; gives the last `ready()`.
+template <typename Predicate>
+bool WaitUntil(std::condition_variable& condition, std::unique_lock<std::mutex>& lock,
+               std::int64_t deadline, Predicate ready) {
+  while (!ready()) {
+    if (!WaitOnce(condition, lock, deadline)) return false;
+  }
+  return true;
+}
+
+// Lets one thread wake another that sleeps between its turns. A wake-up is kept until it is taken.
+class Wakeup {
+ public:
+  void Raise();
+  void Clear();
+
+  // True when it was raised, which this takes back; false when the time ran out.
+  bool WaitFor(std::int64_t milliseconds);
+  bool WaitUntil(std::int64_t deadline);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable condition_;
+  bool raised_ = false;
+};
+
+}  // namespace wexa
