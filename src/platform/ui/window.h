@@ -1,0 +1,68 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/gfx/canvas.h"
+#include "platform/ui/menu_template.h"
+#include "platform/ui/window_event.h"
+
+namespace wexa {
+
+// A handle of the main window or of a dialog. It is never reused: on a window that has closed, or
+// on the null handle, operations do nothing and questions get empty answers. Fits in std::atomic.
+class Window {
+ public:
+  constexpr Window() = default;
+  constexpr explicit Window(std::uint32_t serial) : serial_(serial) {}
+
+  constexpr std::uint32_t Serial() const { return serial_; }
+  constexpr explicit operator bool() const { return serial_ != 0; }
+  constexpr auto operator<=>(const Window&) const = default;
+
+  // Any thread. What is posted arrives in order, also while a dialog or box covers the window, and
+  // is dropped when the window closes first.
+  void Post(std::function<void()> task) const;
+  void PostEvent(const WindowEvent& event) const;
+  void PostCommand(int id) const;
+  void PostTimer(int id) const;
+  void PostMessage(int id, int value = 0) const;
+  // Asks for one kPaint, however often it is called meanwhile. The picture is not erased.
+  void Invalidate() const;
+  bool IsOpen() const;
+  // Left and top are 0.
+  PixelRect ClientRect() const;
+  PixelRect ScreenRect() const;
+
+  // UI thread only.
+  // Calls the window's procedure at once and returns its answer.
+  bool Send(const WindowEvent& event) const;
+  void SetTitle(std::wstring_view title) const;
+  // Null removes the bar. On a Pocket PC a dialog makes room for its bar; on a Smartphone that room
+  // is always kept. The main window's soft keys work but take no room.
+  void SetMenuBar(const MenuBarTemplate* bar) const;
+  void EnableMenuItem(int command, bool enabled) const;
+
+ private:
+  std::uint32_t serial_ = 0;
+};
+
+// Draws on a window, at any time, on the UI thread. The window keeps its picture (white at first
+// and after a change of size), and the screen follows once the canvas is gone.
+class WindowCanvas : public Canvas {
+ public:
+  explicit WindowCanvas(Window window);
+  ~WindowCanvas();
+  WindowCanvas(const WindowCanvas&) = delete;
+  WindowCanvas& operator=(const WindowCanvas&) = delete;
+
+  // Shows what has been drawn without waiting for the message loop.
+  void Present() const;
+
+ private:
+  Window window_;
+};
+
+}  // namespace wexa
