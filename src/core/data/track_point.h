@@ -1,0 +1,113 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/data/colour_word.h"
+#include "core/flags.h"
+#include "core/geo/half_turn.h"
+#include "core/no_value.h"
+#include "core/time/day_stamp.h"
+
+namespace wexa {
+
+class BufferedFile;
+
+// The seconds over which the climb speed is taken; also the size of the altitude histories.
+inline std::atomic<int> ClimbSpeedPeriod = 30;
+
+enum TrackPointFlags : std::uint32_t {
+  TrackGapAfter = 0x1,   // the last point before a gap
+  TrackGapBefore = 0x2,  // the first point after a gap
+};
+
+// What TrackPoint::Set stores.
+struct TrackSample {
+  HalfTurn longitude = 0;
+  HalfTurn latitude = 0;
+  float speed = 0;
+  float altitude = 0;
+  int course = 0;
+  float signal = 0;
+  int merged_fix_count = 1;
+  ColourWord style = 0;
+  DayStamp time = 0;
+  int zone_offset = NoValue;  // NoValue: the current zone's
+  // Without flags the point keeps its own, and a long step from the previous point makes a gap.
+  std::optional<Flags<TrackPointFlags>> flags;
+};
+
+// One point of a track: standalone, or linked into a TrackChain, which then owns it.
+class TrackPoint {
+ public:
+  // Clears a standalone point.
+  void Init() { *this = TrackPoint(); }
+
+  // Stores the sample, normalises, and applies the gap rule against the previous point.
+  void Set(const TrackSample& sample, float minimum_gap_km = 0);
+  // What Set would take to make a copy, flags included.
+  TrackSample GetSample() const;
+
+  // Repairs the count, the signal and the course, and refreshes the caches and the distances to
+  // both neighbours. Call it after changing a value directly.
+  void Normalize();
+  void UpdateDistanceToNext();
+
+  // Sets RotatedEast and RotatedNorth.
+  void Rotate(int rotation_degrees, HalfTurn reference_latitude);
+
+  // Recomputes the smoothed values and the climb rate from the neighbours within the segment.
+  void Smooth();
+  // Smooths this point and up to 100 neighbours on each side within the segment.
+  void SmoothAround();
+
+  // A "Trc5|" line or a binary record, as the file is. The caller writes any prefix.
+  void WriteRecord(BufferedFile& file) const;
+  // True when it was a track point's record, of any version. Otherwise nothing changes.
+  bool ReadTextRecord(std::string_view line);
+  bool ReadBinaryRecord(std::span<const std::uint8_t> bytes);
+
+  // What every walk of a track touches comes first.
+  TrackPoint* Next = nullptr;
+  HalfTurn Latitude = 0;
+  HalfTurn Longitude = 0;
+  double CosLatitude = 1;
+  float ViewX = 0;  // half-turns from the view centre, in the rotated view
+  float ViewY = 0;
+  int ScreenX = 0;
+  int ScreenY = 0;
+  wexa::Flags<TrackPointFlags> Flags;
+  ColourWord Style = 0;
+  TrackPoint* VisibleNext = nullptr;
+  TrackPoint* DisplayNext = nullptr;
+  TrackPoint* Previous = nullptr;
+
+  DayStamp Time = 0;
+  float DistanceToNext = 0;      // half-turns, climb included
+  float CumulativeDistance = 0;  // km from the first point
+  float CumulativeTime = 0;      // days of recording from the first point
+  int Index = 0;
+  double EastScaled = 0;  // Longitude * CosLatitude
+  double LatitudeRadians = 0;
+  double RotatedNorth = 0;
+  double RotatedEast = 0;
+
+  int MergedFixCount = 1;
+  int Course = 0;      // degrees, 0 to 359
+  float Altitude = 0;  // metres
+  float SmoothedAltitude = 0;
+  float Speed = 0;  // km/h
+  float SmoothedSpeed = 0;
+  float Signal = 0;  // dB, 0 to 100
+  float SmoothedSignal = 0;
+  float ClimbRate = 0;  // metres a minute
+  int ZoneOffset = 0;   // hours: UTC = Time + offset
+
+ private:
+  void ApplyGapRule(bool may_open_gap, float minimum_gap_km);
+};
+
+}  // namespace wexa

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "core/flags.h"
+#include "core/records/text_fields.h"
+
+namespace wexa {
+
+// A record line is a tag ending in '|', fields that each end in '|', and a line feed. Lines are
+// written with Sprintf; a counted text is "%d|%s|" of its size and itself.
+inline constexpr char kRecordSeparator = '|';
+
+// What follows the tag, when the line starts with it.
+std::optional<std::string_view> FieldsAfterTag(std::string_view line, std::string_view tag);
+
+// Takes the fields of one line in turn. A field that is missing, or is not a number where one is
+// wanted, reads as 0 or as empty.
+class RecordLine {
+ public:
+  RecordLine(std::string_view fields, char separator);
+
+  void Read(int& value);
+  void Read(bool& value);
+  void Read(float& value);
+  void Read(double& value);
+  void Read(std::string& counted_text);
+  void Read(std::wstring& counted_text);
+  void Read(CountedText field);
+  void Read(LongText<std::wstring> field);
+  void Read(BareText field);
+
+  template <typename Flag, typename Word>
+  void Read(Flags<Flag, Word>& flags) {
+    flags.Restore(ReadInt());
+  }
+
+  // The value is not checked against the enumerators.
+  template <typename Enum>
+  requires std::is_enum_v<Enum>
+  void Read(Enum& value) { value = static_cast<Enum>(ReadInt()); }
+
+  // False once a field was asked for beyond the end of the line.
+  bool IsComplete() const { return complete_; }
+
+ private:
+  int ReadInt();
+  bool BeginField();
+  void SkipPastSeparator();
+  std::string_view ReadCounted(std::size_t size);
+
+  std::string_view rest_;
+  char separator_;
+  bool at_end_ = false;
+  bool complete_ = true;
+};
+
+// Reads a line (without its tag) into `fields`, every one of which is overwritten. True when the
+// line held them all; further fields are ignored.
+//
+//   if (auto fields = FieldsAfterTag(line, "Global3|"))
+//     ReadRecordFields(*fields, '|', OptionFlags, budget, CountedText{sound, 256});
+template <typename... Fields>
+bool ReadRecordFields(std::string_view line, char separator, Fields&&... fields) {
+  RecordLine record(line, separator);
+  (record.Read(fields), ...);
+  return record.IsComplete();
+}
+
+}  // namespace wexa
