@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wexa {
+
+// The short text that is drawn over the map. Any thread.
+
+inline constexpr int kBannerMs = 5000;
+
+// Shows `text` for five seconds from the next paint on; it asks for no redraw itself.
+void ShowStatusMessage(std::wstring_view text);
+
+// Empty when none is shown.
+std::wstring BannerText();
+
+void ClearBanner();
+
+}  // namespace wexa

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace wexa {
+
+// Starting and stopping the thread that reads the receiver. UI thread only.
+
+enum class GpsRetry { kOneAttempt, kThreeAttempts };
+
+// Empties the serial log, (re)opens the port and starts the thread. False after it has shown
+// "Unable to read GPS!".
+bool StartGps(GpsRetry retry = GpsRetry::kOneAttempt);
+
+// Ends the thread, if one runs, and closes the port: a screen may then use the port itself.
+void StopGpsThread();
+
+// Starts or stops the thread as the "GPS deactivated" setting says. False when a start failed.
+bool SyncGpsThread();
+
+// The sound of the no-fix alert, without folder and extension. Empty: no alert. Any thread.
+std::wstring NoFixSound();
+void SetNoFixSound(std::wstring name);
+
+}  // namespace wexa

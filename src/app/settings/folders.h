@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace wexa {
+
+inline constexpr std::wstring_view ProgramName = L"WexaVelmora";
+
+// The most characters that a path may have.
+inline constexpr std::size_t kMaxPathLength = 255;
+
+// Holds the crash journal and the scratch files of downloads.
+inline std::wstring ProgramTempFolder;
+
+// The folders that the user chose last, kept in the configuration file. Empty: none yet.
+inline std::wstring TracePath;         // track files
+inline std::wstring TraceArchivePath;  // the live track's archive, made at exit
+inline std::wstring ExportPath;        // exports, and where track and point imports start
+inline std::wstring NavigatePath;      // route files
+inline std::wstring BmpPath;           // map images and calibration files
+inline std::wstring CmtPath;           // point comment files
+inline std::wstring RecImportPath;     // where voice memos are imported from
+// The folder of voice memos, "RecorderPath" in that file, is core's RecordsFolder.
+
+}  // namespace wexa

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+namespace wexa {
+
+// Track files are binary or text; the reader tells them apart. Every save shows its own failure and
+// then leaves the old file whole.
+
+// The layer, 0 to 4, that the track screens load or import into.
+inline int CurrentTrackLayer = 0;
+
+// The file in the program folder that keeps a layer between runs.
+std::wstring TrackLayerFile(int layer);
+// The live track as it was at the last exit.
+std::wstring TrackBackupFile();
+
+inline constexpr int kKeepOwnStyle = -1;
+
+// Appends the file's points to the layer, after a gap, and gives each the colour word `style`. A
+// file that does not open loads nothing, silently.
+void LoadTrackLayer(int layer, const std::wstring& path, int style = kKeepOwnStyle);
+
+enum class TrackFileForm { kText, kBinary };
+
+bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form);
+
+// Saves a layer to its own file. Saving layer 0 empties the crash journal.
+bool SaveTrackLayer(int layer);
+
+// Deletes the layer's points and saves it empty.
+void DeleteTrackLayer(int layer);
+
+void SaveTrackBackup();
+
+// With ModeArchiveTrack, moves the live track into a file of the archive folder.
+void ArchiveTrack();
+
+}  // namespace wexa
