@@ -3,22 +3,15 @@
 #include <array>
 #include <optional>
 
+#include "core/geo/utm.h"
 #include "maps/calibration/plane_geometry.h"
 
 namespace wexa {
 
-// A position in degrees; south and west are negative.
-struct MapPosition {
-  double Latitude = 0;
-  double Longitude = 0;
-
-  bool operator==(const MapPosition&) const = default;
-};
-
 enum MapCorner { kTopLeft, kTopRight, kBottomLeft, kBottomRight };
 
 // The positions of an image's corners, indexed by MapCorner.
-using MapCorners = std::array<MapPosition, 4>;
+using MapCorners = std::array<LatLon, 4>;
 
 struct MapBounds {
   double South = 0;
@@ -26,8 +19,8 @@ struct MapBounds {
   double West = 0;
   double East = 0;
 
-  bool Contains(MapPosition position) const;
-  void Include(MapPosition position);
+  bool Contains(LatLon position) const;
+  void Include(LatLon position);
 };
 
 // A place on an image, in pixels: X grows to the right, Y upward from the bottom row.
@@ -54,16 +47,16 @@ class Calibration {
   void ComputeScale(int width, int height);
 
   const MapCorners& Corners() const { return corners_; }
-  MapPosition Centre() const { return centre_; }
+  LatLon Centre() const { return centre_; }
   const MapBounds& Bounds() const { return bounds_; }
   // Pixels per half-turn of ground distance, from the left edge to the right one.
   float ResolutionAcross() const { return resolution_across_; }
 
   // None where the corners give the position no place.
-  std::optional<ImagePosition> ToPixel(MapPosition position) const;
-  bool Contains(MapPosition position) const;
-  MapDistance DistanceTo(MapPosition position) const;
-  bool WithinOnePixel(MapPosition a, MapPosition b, float cos_latitude) const;
+  std::optional<ImagePosition> ToPixel(LatLon position) const;
+  bool Contains(LatLon position) const;
+  MapDistance DistanceTo(LatLon position) const;
+  bool WithinOnePixel(LatLon a, LatLon b, float cos_latitude) const;
 
   // 0 when the image matches `view_scale` (pixels per half-turn of longitude). A coarser image
   // counts twice as far off as a finer one. 999999 when the image has no resolution.
@@ -71,11 +64,11 @@ class Calibration {
 
  private:
   PlaneLine Edge(MapCorner from, MapCorner to) const;
-  double SquaredDistance(MapPosition position, PlanePoint other) const;
+  double SquaredDistance(LatLon position, PlanePoint other) const;
 
   MapCorners corners_;
   MapBounds bounds_;
-  MapPosition centre_;
+  LatLon centre_;
   double cos_centre_latitude_ = 1;
   std::optional<PlanePoint> sides_meet_;
   std::optional<PlanePoint> ends_meet_;
