@@ -9,6 +9,7 @@ namespace wexa {
 
 enum class DeviceType { kPocketPc, kSmartphone };
 
+inline constexpr std::wstring_view kDeviceIniPath = L"\\device.ini";
 inline constexpr int kPortsPerKind = 10;
 inline constexpr int kTileHostCount = 12;
 

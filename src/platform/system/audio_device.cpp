@@ -1,0 +1,18 @@
+#include "platform/system/audio_device.h"
+
+#include <mutex>
+
+namespace wexa {
+
+SDL_AudioDeviceID OpenAudioDevice(bool microphone, const SDL_AudioSpec& format) {
+  static std::mutex mutex;
+  const std::lock_guard lock(mutex);
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "WexaVelmora");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+  }
+  return SDL_OpenAudioDevice(nullptr, microphone ? 1 : 0, &format, nullptr, 0);
+}
+
+}  // namespace wexa

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <SDL.h>
+
+// Private to the platform layer.
+namespace wexa {
+
+// Opens the default loudspeaker or microphone, paused, converting from or to `format`. 0 when
+// there is none.
+SDL_AudioDeviceID OpenAudioDevice(bool microphone, const SDL_AudioSpec& format);
+
+}  // namespace wexa

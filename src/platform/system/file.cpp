@@ -1,0 +1,177 @@
+#include "platform/system/file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "platform/system/descriptor.h"
+#include "platform/system/device_folder.h"
+#include "platform/system/host_names.h"
+
+namespace wexa {
+namespace {
+
+constexpr mode_t kNewFilePermissions = 0666;
+constexpr std::size_t kCopyPiece = 65536;
+
+// Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
+Descriptor OpenRegular(const std::string& path, int flags) {
+  Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFilePermissions));
+  struct stat status;
+  if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  return file;
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+std::string DraftNameBeside(const std::string& path) {
+  static std::atomic<unsigned> drafts = 0;
+  return FolderOf(path) + ".wexa-" + std::to_string(getpid()) + '-' + std::to_string(++drafts);
+}
+
+// Makes a rename last. Some file systems cannot sync a folder, which is no failure of the save.
+void SyncFolder(const std::string& folder) {
+  const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (opened) fsync(opened.Get());
+}
+
+// Going over a file size limit is then a failed write, not the end of the process.
+void IgnoreFileSizeSignal() { [[maybe_unused]] static const auto once = signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace
+
+struct File::State {
+  Descriptor file;
+  bool failed = false;
+  std::string draft;  // of a replacement, until it is renamed to `target`
+  std::string target;
+
+  ~State() {
+    if (!draft.empty()) unlink(draft.c_str());
+  }
+
+  void OpenDraft(const std::string& path) {
+    struct stat old;
+    const bool exists = stat(path.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0)) return;
+    target = exists ? ResolveHostPath(path) : path;  // a link stays a link
+    std::string name;
+    do {
+      name = DraftNameBeside(target);
+      file = OpenRegular(name, O_WRONLY | O_CREAT | O_EXCL);
+    } while (!file && errno == EEXIST);
+    if (!file) return;
+    draft = name;
+    if (exists) fchmod(file.Get(), old.st_mode & ACCESSPERMS);
+  }
+
+  bool CommitDraft() {
+    if (fsync(file.Get()) != 0 || !file.Close()) return false;
+    if (std::rename(draft.c_str(), target.c_str()) != 0) return false;
+    draft.clear();
+    SyncFolder(FolderOf(target));
+    return true;
+  }
+};
+
+File::File() = default;
+File::File(File&&) noexcept = default;
+File& File::operator=(File&&) noexcept = default;
+File::~File() = default;
+
+File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()) {
+  IgnoreFileSizeSignal();
+  const std::string host = ToHostPath(path);
+  switch (mode) {
+    case Mode::kRead: state_->file = OpenRegular(host, O_RDONLY); break;
+    case Mode::kReplace: state_->OpenDraft(host); break;
+    case Mode::kAppend: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_APPEND); break;
+    case Mode::kTruncate: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC); break;
+  }
+  if (!state_->file) state_.reset();
+}
+
+std::optional<std::size_t> File::Read(void* destination, std::size_t count) {
+  if (!state_) return std::nullopt;
+  std::size_t done = 0;
+  while (done < count) {
+    const ssize_t got =
+        read(state_->file.Get(), static_cast<char*>(destination) + done, count - done);
+    if (got == 0) break;
+    if (got < 0 && errno != EINTR) return std::nullopt;
+    if (got > 0) done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
+
+bool File::Seek(std::uint64_t offset) {
+  return state_ && lseek(state_->file.Get(), static_cast<off_t>(offset), SEEK_SET) >= 0;
+}
+
+std::uint64_t File::Size() const {
+  struct stat status;
+  if (!state_ || fstat(state_->file.Get(), &status) != 0) return 0;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+bool File::Write(const void* bytes, std::size_t count) {
+  if (!state_) return false;
+  for (std::size_t done = 0; done < count && !state_->failed;) {
+    const ssize_t put =
+        write(state_->file.Get(), static_cast<const char*>(bytes) + done, count - done);
+    if (put > 0) {
+      done += static_cast<std::size_t>(put);
+    } else if (put == 0 || errno != EINTR) {
+      state_->failed = true;
+    }
+  }
+  return !state_->failed;
+}
+
+bool File::Sync() {
+  if (!state_) return false;
+  if (fdatasync(state_->file.Get()) != 0) state_->failed = true;
+  return !state_->failed;
+}
+
+bool File::Close() {
+  const std::unique_ptr<State> state = std::move(state_);
+  if (!state || state->failed) return false;
+  return state->draft.empty() ? state->file.Close() : state->CommitDraft();
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::wstring_view path) {
+  File file(path, File::Mode::kRead);
+  std::vector<std::uint8_t> bytes(file.Size());
+  const std::optional<std::size_t> count = file.Read(bytes.data(), bytes.size());
+  if (!count) return std::nullopt;
+  bytes.resize(*count);
+  return bytes;
+}
+
+bool WriteWholeFile(std::wstring_view path, std::span<const std::uint8_t> bytes) {
+  File file(path, File::Mode::kReplace);
+  return file.Write(bytes) && file.Close();
+}
+
+bool WriteWholeFile(std::wstring_view path, std::string_view text) {
+  return WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+bool CopyFile(std::wstring_view source, std::wstring_view destination) {
+  File from(source, File::Mode::kRead);
+  File to(destination, File::Mode::kReplace);
+  std::vector<std::uint8_t> piece(kCopyPiece);
+  while (const std::optional<std::size_t> count = from.Read(piece.data(), piece.size())) {
+    if (*count == 0) return to.Close();
+    if (!to.Write(piece.data(), *count)) break;
+  }
+  return false;
+}
+
+}  // namespace wexa

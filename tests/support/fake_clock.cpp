@@ -1,0 +1,50 @@
+#include "support/fake_clock.h"
+
+#include <chrono>
+
+namespace wexa {
+namespace {
+
+constexpr std::int64_t kFirstTick = 1'000'000;
+
+std::int64_t HostTicks() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::chrono::floor<std::chrono::milliseconds>(now).count();
+}
+
+}  // namespace
+
+FakeClock::FakeClock(Pace pace) : pace_(pace), host_start_(HostTicks()) {
+  utc_at_tick_zero_ = ToMilliseconds({2010, 6, 15, 12}) - kFirstTick;
+  ReplaceClock(this);
+}
+
+FakeClock::~FakeClock() { ReplaceClock(nullptr); }
+
+void FakeClock::Advance(std::int64_t milliseconds) { advanced_ += milliseconds; }
+
+void FakeClock::SetUtc(const CalendarTime& time) {
+  utc_at_tick_zero_ = ToMilliseconds(time) - Ticks();
+  ReplaceClock(this);  // forgets what the program has set
+}
+
+void FakeClock::SetLocal(const CalendarTime& time) {
+  SetUtc(ToCalendar(ToMilliseconds(time) + zone_offset_ * std::int64_t{60'000}));
+}
+
+void FakeClock::SetZoneOffsetMinutes(int utc_minus_local) { zone_offset_ = utc_minus_local; }
+
+std::int64_t FakeClock::Ticks() const {
+  return kFirstTick + advanced_ + (pace_ == kRunning ? HostTicks() - host_start_ : 0);
+}
+
+std::int64_t FakeClock::UtcMilliseconds() const { return utc_at_tick_zero_ + Ticks(); }
+
+int FakeClock::ZoneOffsetMinutes() const { return zone_offset_; }
+
+bool FakeClock::SkipSleep(std::int64_t milliseconds) {
+  if (pace_ == kSkipSleeps) Advance(milliseconds);
+  return pace_ == kSkipSleeps;
+}
+
+}  // namespace wexa
