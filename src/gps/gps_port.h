@@ -1,0 +1,119 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/flags.h"
+#include "platform/system/bluetooth.h"
+
+namespace wexa {
+
+class BufferedFile;
+class SerialPort;
+
+enum GpsPortFlag : std::uint32_t {
+  LogPort = 0x1,
+  GpsDeactivated = 0x2,
+  RateQuestionAsked = 0x20,
+  VerifyStaticNav = 0x40,
+  ActivateBluetooth = 0x80,
+  AutoReconnect = 0x1000,
+};
+
+inline constexpr std::array<int, 7> BaudRates = {4800, 9600, 14400, 19200, 38400, 57600, 115200};
+
+std::optional<int> FindBaudRateIndex(int baud);
+
+// The link to the receiver. Its operations exclude each other, and give true for success. Those
+// that open the port or send commands block for seconds, showing the busy banner and wait cursor.
+class GpsPort {
+ public:
+  explicit GpsPort(BluetoothRadio& radio = HostBluetoothRadio());
+  ~GpsPort();
+
+  std::atomic<int> PortNumber = 0;        // 0 to 9 are COM0 to COM9, 10 to 19 GPD0 to GPD9
+  std::atomic<int> ReadRateIndex = 0;     // into BaudRates
+  std::atomic<int> CommandRateIndex = 0;  // for commands, and the rate asked of the receiver
+  AtomicFlags<GpsPortFlag> GpsPortFlags{GpsDeactivated, AutoReconnect};
+
+  // These never wait for another operation.
+  int ReadRate() const;
+  int CommandRate() const;
+  bool IsOpen() const { return is_open_; }
+  bool BluetoothAvailable() const { return radio_.IsPresent(); }
+
+  // Opens the port for receiving, trying for a second, or for 15 with `ActivateBluetooth`. With
+  // `GpsDeactivated` it succeeds without opening anything.
+  bool OpenGps();
+
+  // Also switches the Bluetooth radio off again when opening switched it on.
+  void Close();
+
+  // What has arrived, at most 200 ms worth, after waiting up to 250 ms for a first byte; the
+  // port-closed marker when no port is open. Valid until the next call.
+  std::string_view ReadChunk();
+
+  // From any thread: ends the wait of the current `ReadChunk`, or else of the next one.
+  void InterruptRead();
+
+  // Forgets the last chunk. For when the reading thread has stopped.
+  void ResetBuffers();
+
+  // Commands for SiRF receivers.
+
+  // Leaves the port open at the command rate, or closed after a failure.
+  bool SwitchToNmea();
+  // Leaves the port closed.
+  bool ResetNmeaRates();
+  // These three end with the receiver back in NMEA and the port open for receiving. The state is
+  // 0 or 1 and the saved setting the receiver's own byte; either is -1 when the poll failed.
+  bool QueryStaticNav(int& state);
+  bool SetStaticNav(bool on);
+  bool SaveAndSetStaticNav(int& saved, bool on);
+
+  // The "Serial6|" line of the configuration. Reading gives true when the line was that record.
+  void WriteRecord(BufferedFile& file) const;
+  bool ReadRecord(std::string_view line);
+
+ private:
+  class Command;
+
+  std::unique_lock<std::mutex> Lock();
+  std::wstring PortName() const;
+  void SwitchRadioOn();
+  void RestoreRadio();
+  bool OpenPort(int baud);
+  void ClosePort();
+
+  bool SendBytes(std::string_view bytes);
+  bool SendNmeaCommand(std::string_view text);
+  bool SendSirfFrame(std::string_view payload);
+  std::optional<std::string> WaitForPattern(int timeout_ms, std::string_view pattern,
+                                            std::size_t extra);
+  bool SwitchProtocol(std::wstring_view name, std::string_view command, std::string_view answer);
+  bool SwitchToSirf();
+  bool ReturnToNmea();
+  bool RestoreNmea(bool succeeded);
+  std::optional<int> PollStaticNav(std::wstring_view banner);
+  bool UpdateStaticNav(bool on);
+
+  BluetoothRadio& radio_;
+  std::optional<bool> radio_found_on_;  // before the program first touched it
+  bool radio_switched_on_ = false;
+
+  std::mutex turnstile_;
+  std::mutex port_busy_;
+  std::mutex handle_mutex_;  // lets `InterruptRead` reach the port while a read holds `port_busy_`
+  std::unique_ptr<SerialPort> port_;
+  std::atomic<bool> is_open_ = false;
+  std::size_t chunk_size_ = 0;
+  std::string read_buffer_;
+};
+
+}  // namespace wexa
