@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/data/track_point.h"
+
+namespace wexa {
+
+// Running sums of the fixes that fell too near the live track's last point to become points.
+class TrackAverager {
+ public:
+  bool IsEmpty() const { return count_ == 0; }
+  void Clear() { *this = TrackAverager(); }
+  void Add(const TrackSample& fix);
+
+  // Position, speed, altitude, course, signal and time, with the count. Not while empty.
+  TrackSample Mean() const;
+  DayStamp FirstTime() const { return first_time_; }
+  DayStamp LastTime() const { return last_time_; }
+
+ private:
+  int count_ = 0;
+  HalfTurn longitude_ = 0;
+  HalfTurn latitude_ = 0;
+  double speed_ = 0;
+  double altitude_ = 0;
+  double signal_ = 0;
+  DayStamp time_ = 0;
+  std::int64_t course_ = 0;  // unwrapped, so that 350 and 10 average to north
+  DayStamp first_time_ = 0;
+  DayStamp last_time_ = 0;
+};
+
+}  // namespace wexa
