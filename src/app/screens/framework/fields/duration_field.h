@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/screens/framework/fields/stepped_field.h"
+
+namespace wexa {
+
+// In seconds. Nothing longer is read or stepped to.
+inline constexpr int kLongestDuration = 999 * 3600;
+
+// "45s", "5mn" or "2h": whole units of the largest that fits.
+std::wstring FormatDuration(int seconds);
+
+// The seconds of a number and its unit letter. Anything else is one second.
+int ParseDuration(std::wstring_view text);
+
+// The seconds one step from that text; at least 5.
+int StepDurationField(std::wstring_view text, bool up);
+
+class DurationField final : public SteppedField {
+ public:
+  DurationField(DialogScreen& screen, const FieldIds& ids) : SteppedField(screen, ids) {}
+
+  void ShowDurationField(int seconds) const { Field().SetText(FormatDuration(seconds)); }
+  int ReadDurationField() const { return ParseDuration(Field().Text()); }
+
+ private:
+  void Step(bool up) override { ShowDurationField(StepDurationField(Field().Text(), up)); }
+};
+
+}  // namespace wexa
