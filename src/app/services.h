@@ -1,25 +1,23 @@
 #pragma once
 
-#include <memory>
+#include "gps/gps_port.h"
+#include "gps/nmea_parser.h"
+#include "gps/satellite_view.h"
+#include "mapview/map_view.h"
 
 namespace wexa {
 
-class GpsPort;
-class MapView;
-class NmeaParser;
-class SatelliteView;
-
-// The objects that live for the whole run, one of each.
-
-// Made with the main window, before any thread or screen that uses it, and deleted after them.
-extern std::unique_ptr<MapView> MainMapView;
+// The objects that live for the whole run, one of each, besides MainMapView.
 
 // The GPS thread reads the port: stop it (gps_control.h) before opening or closing the port.
 extern GpsPort ReceiverPort;
-// Written by the GPS thread under GpsDataLock; copy what you need under that lock.
+// Fed by the GPS thread; others take a Snapshot.
 extern NmeaParser ReceiverParser;
 
 extern SatelliteView SatelliteScreenView;  // kept in the configuration file
 extern SatelliteView DashboardSkyView;     // a compass
+
+// The receiver's Static Navigation setting from before the drift alarm was armed; -1: unknown.
+inline int SavedStaticNav = -1;
 
 }  // namespace wexa
