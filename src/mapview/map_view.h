@@ -14,7 +14,10 @@
 #include "core/units/units.h"
 #include "maps/map_collection.h"
 #include "mapview/alerts/alert_state.h"
+#include "mapview/controls/button_layout.h"
+#include "mapview/controls/panel.h"
 #include "mapview/fix/live_fix.h"
+#include "mapview/paint/paint_state.h"
 #include "mapview/points/point_state.h"
 #include "mapview/route/route_state.h"
 #include "mapview/statistics/statistics_table.h"
@@ -95,6 +98,41 @@ class MapView {
   // One step of scale and rotation, after a jump to their targets if asked. True while they are
   // still moving. Any thread, under the view lock.
   bool AnimateZoomAndRotation(bool jump);
+
+  // ---- Drawing
+
+  // Runs the update and, given a canvas, draws the whole screen on it; `client` starts at 0, 0. The
+  // update's news replaces `banner_text`, which is then drawn over the map. The fast frames of a
+  // drag leave the maps out. Takes both locks.
+  void Paint(Canvas* canvas, const PixelRect& client, std::wstring& banner_text, bool render_maps);
+  // Draws the graph of the live track in `area`. False when there is no track, or it has no length
+  // along the chosen axis. Without a canvas it only notes the track's present length, from which
+  // the zoom grows. Takes the track lock.
+  bool DrawTrackGraph(Canvas* canvas, const PixelRect& area, const GraphChoice& choice,
+                      GraphPosition& position);
+
+  // Any thread. The icons on the main window follow without a paint.
+  void SetNetActivity(Activity activity);
+  void DrawActivityIcons();
+  // Any thread. See MapCollection::Lock.
+  void LockMaps(bool take) { Maps.Lock(take); }
+
+  // ---- Buttons, panel and drags
+
+  ButtonLayout LayoutButtons(const PixelRect& client) const;
+  // Works whether or not the button is shown. kZoomToFit sets ViewFitPressed, which the caller
+  // clears 200 ms later; a press meanwhile also centres the view. Takes both locks.
+  void PressButton(OnScreenButton button);
+  // Nothing outside the panel, or while it is hidden.
+  std::optional<PanelZone> PanelZoneAt(const PixelRect& client, PixelPoint point) const;
+  // Shows the panel's next content, and returns the hint that tells of the one after it. Empty
+  // when nothing changed.
+  std::wstring_view CyclePanelMode();
+  // Whether a moving pen pans, replays or zooms.
+  bool IsDraggable() const;
+  // One step of a drag; true when the view may have changed. While replaying, a `dy` of NoValue
+  // goes to the next point for a `dx` of 1, and else to the previous. Takes the track lock.
+  bool OnDrag(const PixelRect& client, int dx, int dy);
 
   // ---- Centre and zoom
 
@@ -257,6 +295,7 @@ class MapView {
   RouteState Navigation;
   StatisticsTable Statistics;
   MapCollection Maps;
+  PaintState Painting{Metrics.Factor};
 
  private:
   // Steps of the update and of ZoomToFit, under both locks.
