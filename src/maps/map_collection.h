@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -128,8 +129,7 @@ class MapCollection {
   static constexpr int kSpareLoadedMaps = 16;
 
   Maps Selected(int selection) const;
-  template <typename Predicate>
-  void RemoveIf(Predicate doomed);
+  void RemoveIf(const std::function<bool(const RasterMap&)>& doomed);
   void RemoveFailedMaps();
 
   bool IsLocked() const { return CollectionFlags.Has(CollectionLocked); }
@@ -144,6 +144,7 @@ class MapCollection {
   // Guards the changes of CollectionLocked, CollectionLoading and CollectionTrimming.
   std::mutex state_mutex_;
   std::condition_variable state_changed_;
+  int passes_running_ = 0;
   std::int64_t passes_ended_ = 0;
 
   ScreenBuffer screen_;

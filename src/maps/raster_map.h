@@ -105,6 +105,7 @@ class RasterMap : public ListItem {
   bool IsEnabled() const { return MapFlags.Has(MapEnabled); }
   bool IsInternetTile() const { return MapFlags.Has(MapInternetTile); }
   bool IsRemoved() const { return MapLoadFlags.Has(MapRemoved); }
+  bool IsUsable() const { return IsEnabled() && !MapLoadFlags.Has(MapLoadFailed); }
 
   // The "GPSBmp4|" line.
   void WriteRecord(BufferedFile& file) const;
@@ -147,7 +148,7 @@ class RasterMap : public ListItem {
   enum class LoadResult { kDone, kStopped, kCannotOpen, kUnsupported, kOutOfMemory, kDamaged };
 
   void SetCorners(const MapCorners& corners);
-  void SetImageSize(MapImageSize size);
+  void SetImageSize(MapImageSize size);  // with the mutex held
   void SetPathAndFlags(const std::wstring& path, Flags<MapFlag> flags);
 
   void StopLoading();
@@ -157,6 +158,7 @@ class RasterMap : public ListItem {
   LoadResult OpenImage(ImageReader* reader);
   LoadResult ReadImage(const std::stop_token& stop);
   void ReportFailure(LoadResult result);
+  static std::wstring_view FailureFormat(LoadResult result);
 
   // Guards the group below it. A render holds it, so the image cannot go away under one.
   mutable std::mutex mutex_;
