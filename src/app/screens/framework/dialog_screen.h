@@ -68,17 +68,19 @@ class DialogScreen : public Dialog {
   // Calls OnRefresh with that pause between calls, until the dialog ends.
   void StartRefresh(int period_ms);
 
+  // No hook is called after this.
+  void End(DialogResult result);
   // Ends the dialog, and with it every menu that led here.
-  void EndOnMap(DialogResult result = kOk) const;
+  void EndOnMap(DialogResult result = kOk);
   // The same when a screen that this one ran has asked for the map.
-  void EndIfReturningToMap(DialogResult result = kOk) const;
+  void EndIfReturningToMap(DialogResult result = kOk);
 
  private:
   friend class ScreenPart;
 
   bool Handle(const DialogEvent& event);
   void Initialise();
-  bool Dispatch(const DialogEvent& event);
+  void Dispatch(const DialogEvent& event);
   void DispatchCommand(int id);
   void Paint();
   void Refresh();
@@ -86,6 +88,8 @@ class DialogScreen : public Dialog {
   const MenuBarTemplate* menu_;
   const DialogTemplate* layout_ = nullptr;
   std::vector<ScreenPart*> parts_;
+  bool stretch_ = false;
+  bool ended_ = false;
   int refresh_period_ms_ = 0;
 };
 

@@ -4,22 +4,6 @@
 
 namespace wexa {
 
-// How the framework treats a control of a template.
-enum class DialogControlKind {
-  kStatic,
-  kEdit,
-  kIconBox,
-  kColourBox,
-  kTree,
-  kButton,
-  kDropList,
-  kCheckOrRadio,
-  kEditableCombo,
-  kReadOnlyEdit,
-};
-
-DialogControlKind KindOf(const ControlTemplate& control);
-
 // Null when the template has no such control.
 const ControlTemplate* FindControl(const DialogTemplate& layout, int id);
 

@@ -10,12 +10,12 @@ inline constexpr ColourWord kNoColour = -1;
 // What the colour box shows and the colour picker changes.
 inline ColourWord ChosenColour = kNoColour;
 
-enum class ColourOf {
+enum class ColourUse {
   kPoint,
   kLine,  // has a thickness too
 };
 
 // True when the user confirmed a colour, which is then in ChosenColour.
-bool RunColourPicker(ColourOf subject);
+bool RunColourPicker(ColourUse use);
 
 }  // namespace wexa

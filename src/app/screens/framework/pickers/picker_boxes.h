@@ -12,14 +12,14 @@ namespace wexa {
 // Shows ChosenColour.
 class ColourBox final : public ScreenPart {
  public:
-  ColourBox(DialogScreen& screen, ColourOf subject) : ScreenPart(screen), subject_(subject) {}
+  ColourBox(DialogScreen& screen, ColourUse use) : ScreenPart(screen), use_(use) {}
 
  private:
   void OnCommand(int id) override;
   void OnTap(PixelPoint point) override;
   void OnPaint(Canvas& canvas) override;
 
-  ColourOf subject_;
+  ColourUse use_;
 };
 
 // Shows ChosenIcon.

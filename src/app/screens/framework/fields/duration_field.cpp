@@ -1,0 +1,60 @@
+#include "app/screens/framework/fields/duration_field.h"
+
+#include <algorithm>
+
+#include "core/text/format.h"
+#include "core/text/numbers.h"
+#include "core/text/strings.h"
+
+namespace wexa {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 3600;
+constexpr int kShortestStepped = 5;
+
+struct Duration {
+  int number = 1;
+  int unit = 1;  // in seconds
+};
+
+int SecondsOfUnit(wchar_t letter) {
+  switch (ToUpperAscii(letter)) {
+    case L'H': return kHour;
+    case L'M': return kMinute;
+    case L'S': return 1;
+    default: return 0;
+  }
+}
+
+Duration Split(std::wstring_view text) {
+  const auto letter = std::ranges::find_if_not(text, IsDigit<wchar_t>);
+  const int unit = letter == text.end() ? 0 : SecondsOfUnit(*letter);
+  if (unit == 0) return {};
+  return {std::min(ScanInt(text).value_or(1), kLongestDuration / unit), unit};
+}
+
+}  // namespace
+
+std::wstring FormatDuration(int seconds) {
+  if (seconds >= kHour) return Sprintf(L"%dh", seconds / kHour);
+  if (seconds >= kMinute) return Sprintf(L"%dmn", seconds / kMinute);
+  return Sprintf(L"%ds", seconds);
+}
+
+int ParseDuration(std::wstring_view text) {
+  const Duration duration = Split(text);
+  return duration.number * duration.unit;
+}
+
+int StepDurationField(std::wstring_view text, bool up) {
+  auto [number, unit] = Split(text);
+  const int target = up ? number + 1 : number;
+  const int step = target <= 10 ? 1 : target <= 30 ? 5 : 10;
+  number = ((number + step / 2) / step + (up ? 1 : -1)) * step;
+  // One step below a single unit is 50 of the next smaller one.
+  const int seconds = number == 0 ? 50 * (unit / 60) : number * unit;
+  return std::clamp(seconds, kShortestStepped, kLongestDuration);
+}
+
+}  // namespace wexa

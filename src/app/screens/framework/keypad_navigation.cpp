@@ -1,0 +1,53 @@
+#include "app/screens/framework/keypad_navigation.h"
+
+#include <algorithm>
+
+#include "app/screens/framework/template_layout.h"
+#include "core/device/adaptation.h"
+#include "core/device/tree_keys.h"
+
+namespace wexa {
+namespace {
+
+bool IsList(const ControlTemplate& control) {
+  return control.kind == ControlKind::kDropList || control.kind == ControlKind::kComboBox;
+}
+
+void StepList(const ComboBox& list, int step) {
+  if (list.Count() > 0) list.Select(std::clamp(list.Selection() + step, 0, list.Count() - 1));
+}
+
+bool StepFocusedControl(const DialogScreen& screen, int step) {
+  const ControlTemplate* control = FindControl(screen.Template(), screen.FocusedId());
+  if (control == nullptr) return false;
+  if (IsList(*control)) {
+    StepList(screen.Combo(control->id), step);
+    return true;
+  }
+  if (control->kind != ControlKind::kTree) return false;
+  (step > 0 ? TreeSelectNext : TreeSelectPrevious)(screen.Tree(control->id));
+  return true;
+}
+
+}  // namespace
+
+bool HandleDialogNavigation(const DialogScreen& screen, const DialogEvent& event) {
+  if (!IsSmartphone()) return false;
+  if (event.kind == DialogEvent::kCommand) {
+    if (event.id == kNextCommand) return StepFocusedControl(screen, 1);
+    return event.id == kPreviousCommand && StepFocusedControl(screen, -1);
+  }
+
+  const ControlTemplate* control = FindControl(screen.Template(), event.id);
+  if (control == nullptr) return false;
+  if (control->kind == ControlKind::kTree) return HandleTreeKeys(screen, event.id, event);
+
+  const bool gained = event.kind == DialogEvent::kFocusGained;
+  if (IsList(*control) && (gained || event.kind == DialogEvent::kFocusLost)) {
+    SwapMenuBar(screen, gained);
+    screen.Combo(event.id).ShowList(gained);
+  }
+  return false;
+}
+
+}  // namespace wexa

@@ -1,0 +1,72 @@
+#include "app/screens/framework/template_layout.h"
+
+#include <algorithm>
+
+#include "app/main_window/screen_metrics.h"
+#include "core/globals/screen_factor.h"
+#include "core/globals/windows.h"
+#include "mapview/view_metrics.h"
+#include "platform/ui/screen.h"
+
+namespace wexa {
+namespace {
+
+const Font& FontFor(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::kTree: return SmallFont;
+    case ControlKind::kButton: return ButtonFont;
+    default: return NormalFont;
+  }
+}
+
+int Scaled(int units, float factor) { return static_cast<int>(static_cast<float>(units) * factor); }
+
+bool MarksBox(const ControlTemplate& control, int box) {
+  return control.kind == ControlKind::kButton && control.id == box;
+}
+
+}  // namespace
+
+const ControlTemplate* FindControl(const DialogTemplate& layout, int id) {
+  const auto found = std::ranges::find(layout.controls, id, &ControlTemplate::id);
+  return found == layout.controls.end() ? nullptr : &*found;
+}
+
+bool UseLandscapeTemplate() {
+  const PixelSize screen = ScreenSize();
+  return screen.width >= screen.height - TaskBarHeight - MenuBarHeight;
+}
+
+void InitDialogLayout(const DialogScreen& screen, const MenuBarTemplate* menu) {
+  DialogMenuBar = menu;
+  screen.SetMenuBar(menu);
+  for (const ControlTemplate& control : screen.Template().controls) {
+    screen.Item(control.id).SetFont(FontFor(control.kind));
+  }
+}
+
+void PlaceControls(DialogScreen& screen, bool stretch) {
+  const DialogTemplate& layout = screen.Template();
+  const PixelRect client = screen.ClientRect();
+  float across = static_cast<float>(client.Width() - 1) / static_cast<float>(layout.width);
+  float down = static_cast<float>(client.Height() - 2) / static_cast<float>(layout.height);
+  if (!stretch) across = down = std::min(across, down);
+
+  for (const ControlTemplate& control : layout.controls) {
+    const PixelPoint corner{Scaled(control.x, across), Scaled(control.y, down)};
+    const int width = Scaled(control.width, across);
+    PixelRect place;
+    if (MarksBox(control, kIconBox)) {
+      const int side = ViewMetrics{ScreenFactor}.IconCell;
+      screen.IconBoxRect = PixelRect::At(corner, {side, side});
+    } else if (MarksBox(control, kColourBox)) {
+      // One factor for both sides keeps it square.
+      screen.ColourBoxRect = PixelRect::At(corner, {width, Scaled(control.height, across)});
+    } else {
+      place = PixelRect::At(corner, {width, Scaled(control.height, down)});
+    }
+    screen.Item(control.id).Move(place);
+  }
+}
+
+}  // namespace wexa

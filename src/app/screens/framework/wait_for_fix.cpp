@@ -1,0 +1,22 @@
+#include "app/screens/framework/wait_for_fix.h"
+
+#include "app/screens/framework/message_boxes.h"
+#include "app/services.h"
+#include "core/globals/state_flags.h"
+#include "mapview/map_view.h"
+
+namespace wexa {
+namespace {
+
+bool HasHadFix() { return MainMapView->GpsPoint().Flags.Has(PointPositionSet); }
+
+}  // namespace
+
+bool ConfirmWaitForFix() {
+  if (HasHadFix()) return true;
+  if (!Confirm(L"Function not available with a fix!\nDo you want to wait until?")) return false;
+  StateFlags.Set(WaitForFix);
+  return HasHadFix();
+}
+
+}  // namespace wexa
