@@ -23,4 +23,10 @@ inline constexpr std::size_t kPathSize = 256;
 [[nodiscard]] std::wstring SetExtension(std::wstring_view path, std::wstring_view extension);
 [[nodiscard]] std::string SetExtension(std::string_view path, std::string_view extension);
 
+// For a text that becomes part of a file name: drops both kinds of slash.
+[[nodiscard]] inline std::wstring WithoutSlashes(std::wstring name) {
+  std::erase_if(name, [](wchar_t character) { return character == L'/' || character == L'\\'; });
+  return name;
+}
+
 }  // namespace wexa

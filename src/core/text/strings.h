@@ -45,6 +45,11 @@ bool EqualsNoCase(std::wstring_view a, std::wstring_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool StartsWithNoCase(std::wstring_view text, std::wstring_view prefix);
 
+inline bool EndsWithNoCase(std::wstring_view text, std::wstring_view suffix) {
+  return text.size() >= suffix.size() &&
+         EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
 // The first index from `from` on at which `wanted` stands, or npos.
 std::size_t FindNoCase(std::wstring_view text, std::wstring_view wanted, std::size_t from = 0);
 

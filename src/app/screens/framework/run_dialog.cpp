@@ -1,7 +1,6 @@
 #include "app/screens/framework/dialog_screen.h"
 #include "app/screens/framework/template_layout.h"
 #include "app/screens/main/quick_menu.h"
-#include "app/services.h"
 #include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
 #include "mapview/map_view.h"

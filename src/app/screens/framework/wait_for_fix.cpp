@@ -1,7 +1,6 @@
 #include "app/screens/framework/wait_for_fix.h"
 
 #include "app/screens/framework/message_boxes.h"
-#include "app/services.h"
 #include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
 

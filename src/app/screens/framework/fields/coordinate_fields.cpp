@@ -5,7 +5,6 @@
 
 #include "app/screens/framework/fields/choices.h"
 #include "app/screens/framework/message_boxes.h"
-#include "app/services.h"
 #include "core/no_value.h"
 #include "core/text/format.h"
 #include "mapview/map_view.h"

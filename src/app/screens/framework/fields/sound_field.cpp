@@ -1,6 +1,5 @@
 #include "app/screens/framework/fields/sound_field.h"
 
-#include "app/services.h"
 #include "core/data/alert.h"
 #include "core/files/paths.h"
 #include "core/text/format.h"

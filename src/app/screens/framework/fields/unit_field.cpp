@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/services.h"
 #include "core/text/format.h"
 #include "core/text/numbers.h"
 #include "mapview/map_view.h"

@@ -1,6 +1,5 @@
 #include "app/screens/framework/pickers/icon_cell.h"
 
-#include "app/services.h"
 #include "mapview/map_view.h"
 
 namespace wexa {

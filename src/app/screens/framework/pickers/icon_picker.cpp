@@ -5,7 +5,6 @@
 #include "app/screens/framework/arrange.h"
 #include "app/screens/framework/dialog_screen.h"
 #include "app/screens/framework/pickers/icon_cell.h"
-#include "app/services.h"
 #include "core/globals/screen_factor.h"
 #include "core/text/format.h"
 #include "mapview/map_view.h"
@@ -61,7 +60,8 @@ class IconPickerDialogProc final : public DialogScreen {
     const int first = page_ * grid_.PerPage();
     for (int icon = first; icon < std::min(first + grid_.PerPage(), count_); ++icon) {
       const bool chosen = icon == ChosenIcon;
-      DrawIconCell(canvas, grid_.Cell(icon - first), icon, chosen ? kChosenOutline : kBlack, chosen);
+      DrawIconCell(canvas, grid_.Cell(icon - first), icon, chosen ? kChosenOutline : kBlack,
+                   chosen);
     }
   }
 
