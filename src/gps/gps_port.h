@@ -84,23 +84,32 @@ class GpsPort {
  private:
   class Command;
 
+  struct Protocol {
+    std::wstring_view switching_banner;
+    std::wstring_view waiting_banner;
+    std::string command;
+    std::string_view sign_of_life;
+  };
+
   std::unique_lock<std::mutex> Lock();
   std::wstring PortName() const;
   void SwitchRadioOn();
   void RestoreRadio();
   bool OpenPort(int baud);
   void ClosePort();
+  std::size_t Receive(char* destination, std::size_t count);
 
   bool SendBytes(std::string_view bytes);
   bool SendNmeaCommand(std::string_view text);
   bool SendSirfFrame(std::string_view payload);
   std::optional<std::string> WaitForPattern(int timeout_ms, std::string_view pattern,
                                             std::size_t extra);
-  bool SwitchProtocol(std::wstring_view name, std::string_view command, std::string_view answer);
+  bool SwitchProtocol(const Protocol& protocol);
   bool SwitchToSirf();
   bool ReturnToNmea();
   bool RestoreNmea(bool succeeded);
   std::optional<int> PollStaticNav(std::wstring_view banner);
+  std::optional<int> AskForStaticNav();
   bool UpdateStaticNav(bool on);
 
   BluetoothRadio& radio_;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "core/drawing/offscreen_bitmap.h"
@@ -12,6 +13,7 @@ namespace wexa {
 
 class BufferedFile;
 struct NmeaState;
+struct SkyPalette;
 
 enum class SkyViewMode { kFlat = 0, kDome = 1, kBars = 2 };
 
@@ -50,10 +52,12 @@ class SatelliteView {
   bool ReadRecord(std::string_view line);
 
  private:
-  void NormaliseAngles();
+  void UpdateRotation();
   void EaseHeading(int heading);
   bool IsReceiverActive(int sentence_count, bool reset);
   void CopyTable(const NmeaState& receiver, bool port_closed);
+  std::span<const SatelliteInfo> Satellites() const;
+  void DrawSky(const SkyPalette& palette, int course, const SkyViewInput& input);
 
   OffscreenBitmap bitmap_;
   SatelliteTable table_copy_;  // the last complete cycle

@@ -1,0 +1,157 @@
+#include "gps/gps_port.h"
+
+#include <algorithm>
+
+#include "core/files/buffered_file.h"
+#include "core/records/record_line.h"
+#include "core/text/format.h"
+#include "gps/nmea_sentence.h"
+#include "gps/port_command.h"
+#include "platform/system/clock.h"
+#include "platform/system/device_settings.h"
+#include "platform/system/serial_port.h"
+
+namespace wexa {
+namespace {
+
+constexpr int kRetryWindowMs = 1000;
+constexpr int kBluetoothRetryWindowMs = 15'000;
+constexpr int kRetryPauseMs = 1000;
+constexpr int kRadioPauseMs = 1000;
+constexpr int kClosePauseMs = 100;
+constexpr int kReadTimeoutMs = 250;
+constexpr int kLargestChunk = 4000;
+constexpr std::uint32_t kRetiredFlag = 0x4;
+
+int WithinRates(int index) { return std::clamp(index, 0, static_cast<int>(BaudRates.size()) - 1); }
+
+// A fifth of a second of data.
+std::size_t ChunkSizeAt(int baud) { return std::min(baud / 9 / 5, kLargestChunk); }
+
+}  // namespace
+
+std::optional<int> FindBaudRateIndex(int baud) {
+  const auto* found = std::ranges::find(BaudRates, baud);
+  if (found == BaudRates.end()) return std::nullopt;
+  return static_cast<int>(found - BaudRates.begin());
+}
+
+GpsPort::GpsPort(BluetoothRadio& radio) : radio_(radio) {}
+
+GpsPort::~GpsPort() { Close(); }
+
+int GpsPort::ReadRate() const { return BaudRates[WithinRates(ReadRateIndex)]; }
+
+int GpsPort::CommandRate() const { return BaudRates[WithinRates(CommandRateIndex)]; }
+
+// The reading thread takes the lock again as soon as it lets go. The turnstile lets a waiter in.
+std::unique_lock<std::mutex> GpsPort::Lock() {
+  const std::lock_guard turn(turnstile_);
+  return std::unique_lock(port_busy_);
+}
+
+std::wstring GpsPort::PortName() const {
+  const int number = PortNumber;
+  return Sprintf(L"%s%d", number >= kPortsPerKind ? L"GPD" : L"COM", number % kPortsPerKind);
+}
+
+bool GpsPort::OpenGps() {
+  if (GpsPortFlags.Has(GpsDeactivated)) return true;
+  const Command command(*this);
+  const bool over_bluetooth = GpsPortFlags.Has(ActivateBluetooth);
+  if (over_bluetooth) SwitchRadioOn();
+
+  ShowBusyBanner(Sprintf(L"Openning %s...", PortName()));
+  const std::int64_t deadline = Ticks() + (over_bluetooth ? kBluetoothRetryWindowMs : kRetryWindowMs);
+  while (!OpenPort(ReadRate())) {
+    if (Ticks() >= deadline) return false;
+    SleepFor(kRetryPauseMs);
+  }
+  return true;
+}
+
+void GpsPort::SwitchRadioOn() {
+  if (!radio_found_on_) radio_found_on_ = radio_.IsOn();
+  if (*radio_found_on_) return;
+  ShowBusyBanner(L"Openning Bluetooth...");
+  SleepFor(kRadioPauseMs);
+  radio_.Switch(true);
+  radio_switched_on_ = true;
+  SleepFor(kRadioPauseMs);
+}
+
+void GpsPort::RestoreRadio() {
+  if (radio_switched_on_) radio_.Switch(false);
+  radio_switched_on_ = false;
+}
+
+bool GpsPort::OpenPort(int baud) {
+  ClosePort();
+  if (GpsPortFlags.Has(GpsDeactivated)) return true;
+  std::unique_ptr<SerialPort> opened = SerialPort::Open(PortName() + L':', baud);
+  if (!opened) return false;
+  const std::lock_guard lock(handle_mutex_);
+  port_ = std::move(opened);
+  chunk_size_ = ChunkSizeAt(baud);
+  is_open_ = true;
+  return true;
+}
+
+void GpsPort::ClosePort() {
+  if (!port_) return;
+  {
+    const std::lock_guard lock(handle_mutex_);
+    port_.reset();
+    is_open_ = false;
+  }
+  SleepFor(kClosePauseMs);
+}
+
+void GpsPort::Close() {
+  const auto lock = Lock();
+  ClosePort();
+  RestoreRadio();
+}
+
+std::size_t GpsPort::Receive(char* destination, std::size_t count) {
+  return port_->Read({reinterpret_cast<std::uint8_t*>(destination), count}, kReadTimeoutMs);
+}
+
+std::string_view GpsPort::ReadChunk() {
+  const auto lock = Lock();
+  if (!port_) return kPortClosedMarker;
+  read_buffer_.resize(chunk_size_);
+  return {read_buffer_.data(), Receive(read_buffer_.data(), read_buffer_.size())};
+}
+
+void GpsPort::InterruptRead() {
+  const std::lock_guard lock(handle_mutex_);
+  if (port_) port_->Interrupt();
+}
+
+void GpsPort::ResetBuffers() {
+  const auto lock = Lock();
+  read_buffer_.clear();
+}
+
+void GpsPort::WriteRecord(BufferedFile& file) const {
+  file.WriteText(Sprintf("Serial6|%d|%d|%d|%d|\n", PortNumber.load(), ReadRateIndex.load(),
+                         CommandRateIndex.load(), GpsPortFlags.Stored()));
+}
+
+bool GpsPort::ReadRecord(std::string_view line) {
+  const auto fields = FieldsAfterTag(line, "Serial6|");
+  if (!fields) return false;
+  int number = 0;
+  int read_rate = 0;
+  int command_rate = 0;
+  Flags<GpsPortFlag> flags;
+  ReadRecordFields(*fields, kRecordSeparator, number, read_rate, command_rate, flags);
+  PortNumber = number;
+  ReadRateIndex = WithinRates(read_rate);
+  CommandRateIndex = WithinRates(command_rate);
+  GpsPortFlags.Assign(flags.Value() & ~kRetiredFlag);
+  return true;
+}
+
+}  // namespace wexa

@@ -1,0 +1,120 @@
+// The sentences that make the fix: GGA, RMC and VTG.
+#include <cmath>
+
+#include "core/no_value.h"
+#include "core/text/numbers.h"
+#include "core/time/nmea_clock.h"
+#include "gps/nmea_parser.h"
+
+namespace wexa {
+namespace {
+
+constexpr std::size_t kLongestClockText = 31;
+constexpr std::size_t kTooShortCoordinate = 6;
+constexpr double kLargestLatitude = 90;
+constexpr double kLargestLongitude = 180;
+constexpr float kKnotsPerKmh = 0.53997F;
+
+// Reads "dddmm.mmmm" and its hemisphere.
+std::optional<double> ParseLatLon(NmeaSentence& sentence, double largest) {
+  std::string_view field = sentence.NextField();
+  const std::string_view hemisphere = sentence.NextField();
+  if (!IsNumericField(field, kTooShortCoordinate)) return std::nullopt;
+  const std::optional<double> value = TakeDouble(field);
+  if (!value || !field.empty()) return std::nullopt;
+
+  const double whole_degrees = std::trunc(*value / 100);
+  const double minutes = *value - 100 * whole_degrees;
+  const double degrees = whole_degrees + minutes / 60;
+  // Exactly 60 minutes is a careless writer's rounding, and still the right place.
+  if (std::abs(minutes) > 60 || std::abs(degrees) > largest) return std::nullopt;
+  return hemisphere.starts_with('S') || hemisphere.starts_with('W') ? -degrees : degrees;
+}
+
+}  // namespace
+
+template <typename Value, typename NewValue>
+void NmeaParser::StoreShown(Value& shown, const NewValue& value) {
+  if (shown != value) NmeaFlags.Set(DataChanged);
+  shown = value;
+}
+
+void NmeaParser::ParseGga(NmeaSentence& sentence) {
+  TakeClockField(sentence.NextField(), UtcTimeText, ClockTimeSet, SetClockFromNmeaTime);
+  const auto latitude = ParseLatLon(sentence, kLargestLatitude);
+  const auto longitude = ParseLatLon(sentence, kLargestLongitude);
+  const std::optional<int> quality = sentence.NextInt();
+  TakePosition(latitude, longitude, quality == 0);
+
+  sentence.SkipFields(2);  // satellites used, horizontal dilution
+  const std::optional<float> altitude = sentence.NextFloat();
+  sentence.SkipFields(1);  // its unit
+  if (altitude) TakeAltitude(*altitude, sentence.NextFloat());
+}
+
+void NmeaParser::ParseRmc(NmeaSentence& sentence) {
+  TakeClockField(sentence.NextField(), UtcTimeText, ClockTimeSet, SetClockFromNmeaTime);
+  const std::string_view status = sentence.NextField();
+  const auto latitude = ParseLatLon(sentence, kLargestLatitude);
+  const auto longitude = ParseLatLon(sentence, kLargestLongitude);
+  TakePosition(latitude, longitude, status == "V");
+  TakeSpeed(sentence.NextFloat());
+  TakeCourse(sentence.NextFloat());
+  TakeClockField(sentence.NextField(), DateText, ClockDateSet, SetDateFromNmeaDate);
+}
+
+void NmeaParser::ParseVtg(NmeaSentence& sentence) {
+  TakeCourse(sentence.NextFloat());
+  sentence.SkipFields(3);  // 'T', the magnetic course, 'M'
+  TakeSpeed(sentence.NextFloat());
+}
+
+// Without a fix, receivers go on sending a stale position, or 0, 0, or worse.
+void NmeaParser::TakePosition(std::optional<double> latitude, std::optional<double> longitude,
+                              bool is_void) {
+  const bool valid = latitude && longitude && !is_void;
+  if (valid) {
+    StoreShown(CurrentFix.Latitude, *latitude);
+    StoreShown(CurrentFix.Longitude, *longitude);
+  }
+  SetFixValid(valid);
+}
+
+void NmeaParser::SetFixValid(bool valid) {
+  NmeaFlags.Set(PositionValid, valid);
+  if (!valid) return;
+  CurrentFix.Time = GetLocalTimeDays();
+  NmeaFlags.Set(NewFix);
+}
+
+void NmeaParser::TakeClockField(std::string_view field, std::string& text, NmeaFlag done,
+                                void (*set_clock)(std::string_view)) {
+  if (field.empty()) return;
+  StoreShown(text, field.substr(0, kLongestClockText));
+  if (NmeaFlags.Has(PositionValid) && NmeaFlags.Has(UpdateTime) && !NmeaFlags.Has(done)) {
+    set_clock(text);
+    NmeaFlags.Set(done);
+  }
+}
+
+void NmeaParser::TakeAltitude(float altitude, std::optional<float> separation) {
+  if (separation && NmeaFlags.Has(GeoidFromReceiver)) StoreShown(GeoidSeparation, *separation);
+  if (NmeaFlags.Has(GeoidCorrection)) {
+    if (!separation) NmeaFlags.Clear(GeoidFromReceiver);
+    // The receiver's model of the geoid is taken out, and ours put in.
+    altitude = (altitude + separation.value_or(0)) - GeoidSeparation;
+  }
+  if (std::isfinite(altitude)) StoreShown(CurrentFix.Altitude, altitude);
+}
+
+void NmeaParser::TakeSpeed(std::optional<float> knots) {
+  if (knots && std::abs(*knots) < NoValue) StoreShown(CurrentFix.Speed, *knots / kKnotsPerKmh);
+}
+
+void NmeaParser::TakeCourse(std::optional<float> degrees) {
+  if (degrees && std::abs(*degrees) < NoValue) {
+    StoreShown(CurrentFix.Course, static_cast<int>(std::lround(*degrees)));
+  }
+}
+
+}  // namespace wexa

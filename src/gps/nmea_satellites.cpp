@@ -1,0 +1,78 @@
+// The sentences that describe the sky: GSV and GSA.
+#include <algorithm>
+#include <cmath>
+
+#include "core/text/numbers.h"
+#include "gps/nmea_parser.h"
+
+namespace wexa {
+namespace {
+
+// Each satellite counts by whole tens of dB: a ratio of 38 adds 10^3.
+float AddSignal(float sum, int snr) {
+  const int whole_tens = snr / 10;
+  const double power = std::pow(10.0, static_cast<double>(sum / 10)) + std::pow(10.0, whole_tens);
+  return static_cast<float>(10 * std::log10(power));
+}
+
+}  // namespace
+
+void NmeaParser::ParseGsv(NmeaSentence& sentence) {
+  const std::optional<int> message_count = sentence.NextInt();
+  const std::optional<int> message = sentence.NextInt();
+  const std::optional<int> in_view = sentence.NextInt();
+  if (message == 1) ClearSatellites();
+  // A lost message empties the table until the next cycle begins.
+  if (!message_count || message != next_gsv_message_ || *message > *message_count || !in_view) {
+    ClearSatellites();
+    return;
+  }
+
+  ++next_gsv_message_;
+  SatellitesInView = *in_view;
+  while (sentence.HasFieldsLeft()) {
+    if (const std::optional<int> prn = sentence.NextInt()) TakeSatellite(*prn, sentence);
+  }
+  if (message == message_count) {
+    NmeaFlags.Set(SatellitesComplete);
+    CurrentFix.Signal = signal_sum_;
+  }
+}
+
+void NmeaParser::TakeSatellite(int prn, NmeaSentence& sentence) {
+  SatelliteInfo& satellite = Satellites[SatelliteCount];
+  satellite.Prn = prn;
+  satellite.Elevation = sentence.NextInt().value_or(0);
+  satellite.Azimuth = sentence.NextInt().value_or(0);
+  const int snr = std::clamp(sentence.NextInt().value_or(0), 0, kStrongestSnr);
+  satellite.Snr = -snr;
+  for (const int used : used_prns_) {
+    if (used != prn) continue;
+    satellite.Snr = snr;
+    signal_sum_ = AddSignal(signal_sum_, snr);
+  }
+  SatelliteCount = std::min(SatelliteCount + 1, kMaxSatellites - 1);
+}
+
+void NmeaParser::ClearSatellites() {
+  Satellites = {};
+  SatelliteCount = 0;
+  next_gsv_message_ = 1;
+  signal_sum_ = 0;
+  NmeaFlags.Clear(SatellitesComplete);
+}
+
+void NmeaParser::ParseGsa(NmeaSentence& sentence) {
+  sentence.SkipFields(2);  // selection mode, kind of fix
+  for (int& prn : used_prns_) prn = sentence.NextInt().value_or(0);
+  if (sentence.CommaCount() == 18) sentence.SkipFields(1);
+
+  const std::string_view dop = sentence.NextField();
+  if (IsNumericField(dop)) {
+    Dop = ScanFloat(dop).value_or(Dop);
+  } else if (!dop.empty()) {
+    ClearSatellites();
+  }
+}
+
+}  // namespace wexa
