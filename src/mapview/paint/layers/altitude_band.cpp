@@ -1,0 +1,91 @@
+#include <array>
+#include <cstdint>
+
+#include "mapview/paint/altitude_range.h"
+#include "mapview/paint/map_painter.h"
+
+namespace wexa {
+namespace {
+
+constexpr Colour kBandColour{96, 96, 255};
+constexpr int kBandMargin = 5;  // below the lower scale
+
+}  // namespace
+
+void MapPainter::DrawAltitudeBand() {
+  const TrackLayer& track = view_.LiveTrack();
+  const AltitudeRange range = AltitudeRangeOf(track, units_);
+  DrawBandScale(range.Highest, area_.bottom - kBandMargin - metrics_.ProfileHeight);
+  DrawBandScale(range.Lowest, area_.bottom - kBandMargin);
+  if (!(view_.Tracks.LiveDistance > 0)) return;
+
+  DrawProfileGraph({track.First(), track.Last()}, range, style_.HaloPen, SolidPen(kBandColour));
+  if (track.ReplayCursor) {
+    const auto [x, y] = BandPosition(*track.ReplayCursor, range);
+    canvas_.SetPen(style_.AccentPen);
+    DrawLine(canvas_, x - 5, y, x + 6, y);
+    DrawLine(canvas_, x, y + 5, x, y - 6);
+  }
+  if (track.SelectionCursor) {
+    canvas_.SetPen(style_.GreenPen);
+    DrawSaltire(canvas_, BandPosition(*track.SelectionCursor, range), 3);
+  }
+  if (const auto section = view_.SelectedSection()) {
+    DrawProfileGraph(*section, range, kNoPen, style_.RoutePen);
+  }
+}
+
+void MapPainter::DrawBandScale(float altitude, int y) {
+  DrawHaloText(FormatAltitude(altitude, units_),
+               {area_.left + 5, y - metrics_.FontHeight - 6,
+                area_.left + 10 * metrics_.LabelFontWidth, y - 1},
+               style_.LabelFont, kBandColour, TextAlign::kLeft);
+  const std::array<PixelPoint, 2> line = {{{area_.right + 1, y}, {area_.left - 1, y}}};
+  DrawHaloPolyline(canvas_, line, style_.HaloPen, SolidPen(kBandColour));
+}
+
+// One vertex a column, at the mean altitude of the points that fall into it.
+void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
+                                  const Pen& pen) {
+  PolylineBuffer& line = view_.Painting.Polyline;
+  if (!EnsurePointBuffer(line, area_.Width())) return;
+  const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
+
+  std::int64_t sum = 0;
+  int count = 0;
+  int column = BandColumn(*section.First);
+  for (const TrackPoint* point = section.First; point != section.Last->Next; point = point->Next) {
+    sum += ScreenRounding(point->Altitude);
+    ++count;
+    const bool segment_ends = point == section.Last || !ContinuesAfter(*point, join);
+    const int next_column = point->Next ? BandColumn(*point->Next) : column;
+    if (segment_ends || next_column != column) {
+      const std::int64_t mean = sum / count;
+      line.push_back({column, BandRow(static_cast<float>(mean), range)});
+      sum = count = 0;
+      column = next_column;
+    }
+    if (segment_ends) {
+      DrawHaloPolyline(canvas_, line, halo, pen);
+      line.clear();
+    }
+  }
+}
+
+PixelPoint MapPainter::BandPosition(const TrackPoint& point, const AltitudeRange& range) const {
+  return {BandColumn(point), BandRow(point.Altitude, range)};
+}
+
+int MapPainter::BandColumn(const TrackPoint& point) const {
+  const float share = point.CumulativeDistance / view_.Tracks.LiveDistance;
+  const int last = area_.Width() - 1;
+  return area_.left + (share < 1 ? static_cast<int>(share * static_cast<float>(last)) : last);
+}
+
+int MapPainter::BandRow(float altitude, const AltitudeRange& range) const {
+  const float height = (altitude - range.Lowest) * static_cast<float>(metrics_.ProfileHeight) /
+                       (range.Highest - range.Lowest);
+  return area_.bottom - kBandMargin - ScreenRounding(height);
+}
+
+}  // namespace wexa

@@ -1,0 +1,101 @@
+#include "mapview/paint/map_painter.h"
+
+#include <cmath>
+
+#include "core/drawing/text_block.h"
+#include "core/globals/screen_factor.h"
+#include "mapview/paint/colour_table.h"
+#include "platform/system/clock.h"
+
+namespace wexa {
+
+MapPainter::MapPainter(MapView& view, const Canvas& canvas, const PixelRect& client)
+    : view_(view),
+      metrics_(view.Metrics),
+      canvas_(canvas.Target()),
+      client_(client),
+      area_(view.Painting.MapAreaRect),
+      projector_(view.Transform.GetProjector()),
+      rotation_(view.Transform.RotationIndex),
+      units_(view.GetUnits()),
+      style_(view, client.Width()),
+      shown_(TakeShownValues()),
+      marker_(MarkerPosition()) {}
+
+int MapPainter::Draw(const ButtonLayout& buttons, std::wstring_view banner_text, bool render_maps) {
+  ColourTable[kGpsPointColourIndex] = GpsPointColourFor(style_.Night);
+  view_.Painting.MarkerScreenY = marker_.y;
+
+  int point_ms = 0;
+  const auto timed = [&](void (MapPainter::*draw)()) {
+    const std::int64_t start = Ticks();
+    (this->*draw)();
+    point_ms += static_cast<int>(Ticks() - start);
+  };
+
+  RenderMapLayer(render_maps);
+  if (view_.DisplayFlags.Has(DisplayGrid)) DrawGrid();
+  timed(&MapPainter::DrawPointIcons);
+  DrawActivityIcons();
+  if (view_.DisplayFlags.Has(DisplayMovingDirection)) DrawCompass();
+  DrawScaleBar();
+  if (view_.DisplayFlags.Has(DisplayAltitudeGraph)) DrawAltitudeBand();
+  DrawRoute();
+  if (view_.DisplayFlags.Has(DisplayWayLines)) DrawCourseLine();
+  timed(&MapPainter::DrawPointLabels);
+  for (int layer = kTrackLayerCount - 1; layer >= kLiveLayer; --layer) DrawTrackLayer(layer);
+  timed(&MapPainter::DrawPointMarkers);
+  if (view_.ViewState.Has(ViewPanning) || view_.ViewState.Has(ViewReplay)) DrawCentreCross();
+  if (view_.ViewState.Has(ViewDriftAlarm)) DrawDriftCircle();
+  if (view_.ViewState.Has(ViewSelection)) DrawSelectionCursor();
+  for (const Label& label : label_ring_) DrawHighlightedLabel(label);
+  DrawButtons(buttons);
+  if (!view_.ViewState.Has(ViewPanelHidden)) DrawPanel();
+  if (!banner_text.empty()) DrawStatusBox(banner_text);
+  return point_ms;
+}
+
+MapPainter::ShownValues MapPainter::TakeShownValues() const {
+  if (const TrackPoint* cursor = view_.LiveTrack().ReplayCursor) {
+    return {cursor->CumulativeDistance,
+            cursor->Speed,
+            cursor->Altitude,
+            cursor->Course,
+            cursor->Signal,
+            cursor->Time};
+  }
+  const LiveFixValues& fix = view_.Fix;
+  return {view_.Tracks.LiveDistance,      fix.Speed, fix.Altitude, fix.Course,
+          fix.IsCurrent ? fix.Signal : 0, fix.Time};
+}
+
+// A far target is pulled toward the centre, so that its label stays in sight and shows the way.
+PixelPoint MapPainter::MarkerPosition() const {
+  const Point* target = view_.Navigation.RouteTarget;
+  if (!target) return ScreenPositionOf(*view_.Points.Gps);
+
+  const PixelPoint centre = projector_.ScreenCentre;
+  const PixelPoint offset = ScreenPositionOf(*target) - centre;
+  const double length = std::hypot(offset.x, offset.y);
+  const int half_diagonal = ScreenDiagonal / 2;
+  const double reach = 0.4 * half_diagonal;
+  if (length <= reach) return centre + offset;
+  return {ScreenRounding(static_cast<float>(centre.x + offset.x * reach / length)),
+          ScreenRounding(static_cast<float>(centre.y + offset.y * reach / length))};
+}
+
+bool MapPainter::IsMarkerWithin(int depth) const {
+  return marker_.y > 0 && marker_.y <= area_.top + depth;
+}
+
+int MapPainter::BandRoom() const {
+  return view_.DisplayFlags.Has(DisplayAltitudeGraph) ? metrics_.ProfileHeight + 5 : 0;
+}
+
+void MapPainter::DrawHaloText(std::wstring_view text, const PixelRect& box, const Font& font,
+                              Colour colour, TextAlign align) {
+  canvas_.SetFont(font);
+  DrawTextBlock(text, box, canvas_, style_.BackgroundColour, colour, align);
+}
+
+}  // namespace wexa

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "mapview/map_view.h"
+#include "mapview/paint/paint_style.h"
+#include "mapview/paint/symbols.h"
+
+namespace wexa {
+
+struct AltitudeRange;
+
+// Draws one frame of a view that has just been updated. It lives within one paint, under both
+// locks. No layer relies on the pen, brush or font that an earlier one left in the canvas.
+class MapPainter {
+ public:
+  MapPainter(MapView& view, const Canvas& canvas, const PixelRect& client);
+
+  // Every layer, from the bottom up. Returns the milliseconds that went into the points.
+  int Draw(const ButtonLayout& buttons, std::wstring_view banner_text, bool render_maps);
+
+ private:
+  // What the compass and the panel report: the replay cursor's values, or else the live ones.
+  struct ShownValues {
+    float distance;
+    float speed;
+    float altitude;
+    int course;
+    float signal;
+    DayStamp time;  // 0: unknown
+  };
+
+  struct Label {
+    const Point* point;
+    std::wstring text;
+    PixelRect box;
+  };
+
+  ShownValues TakeShownValues() const;
+  PixelPoint MarkerPosition() const;
+  // Whether the marker stands within `depth` pixels of the top of the map area.
+  bool IsMarkerWithin(int depth) const;
+  // The rows at the bottom of the map area that the altitude band takes, if it is shown.
+  int BandRoom() const;
+  ShapeStyle AccentShape() const { return {style_.AccentPen, style_.AccentBrush, style_.HaloPen}; }
+  void DrawHaloText(std::wstring_view text, const PixelRect& box, const Font& font, Colour colour,
+                    TextAlign align = TextAlign::kCentre);
+
+  // layers/map_layer.cpp
+  void RenderMapLayer(bool render_maps);
+  void DrawGrid();
+
+  // layers/instruments.cpp
+  void DrawActivityIcons();
+  void DrawCompass();
+  void DrawScaleBar();
+
+  // layers/altitude_band.cpp
+  void DrawAltitudeBand();
+  void DrawBandScale(float altitude, int y);
+  void DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
+                        const Pen& pen);
+  PixelPoint BandPosition(const TrackPoint& point, const AltitudeRange& range) const;
+  int BandColumn(const TrackPoint& point) const;
+  int BandRow(float altitude, const AltitudeRange& range) const;
+
+  // layers/guidance.cpp
+  void DrawRoute();
+  void DrawCourseLine();
+
+  // layers/tracks.cpp
+  void DrawTrackLayer(int layer);
+  void DrawTrackSection(TrackSection section, const Pen& pen);
+
+  // layers/points.cpp
+  void DrawPointIcons();
+  void DrawPointMarkers();
+
+  // layers/labels.cpp
+  void DrawPointLabels();
+  PixelRect PlaceLabel(const Point& point, std::wstring_view text, bool highlighted) const;
+  void DrawHighlightedLabel(const Label& label);
+  void DrawAlertColumn(const Point& point, const PixelRect& box);
+
+  // layers/cursors.cpp
+  void DrawCentreCross();
+  void DrawDriftCircle();
+  void DrawSelectionCursor();
+
+  // layers/buttons.cpp
+  void DrawButtons(const ButtonLayout& layout);
+
+  // layers/data_panel.cpp
+  void DrawPanel();
+  void DrawPanelText(const PixelRect& panel);
+  void DrawReceptionGauge(const PixelRect& panel);
+  void DrawBatteryGauge(const PixelRect& panel);
+  void DrawStatusBox(std::wstring_view text);
+
+  MapView& view_;
+  const ViewMetrics& metrics_;
+  Canvas canvas_;
+  const PixelRect client_;
+  const PixelRect area_;  // of the map
+  const Projector projector_;
+  const int rotation_;
+  const Units units_;
+  const PaintStyle style_;
+  const ShownValues shown_;
+  const PixelPoint marker_;
+  // The labels of the points tapped last, oldest first. They are drawn over everything else.
+  std::deque<Label> label_ring_;
+};
+
+inline PixelPoint ScreenPositionOf(const Point& point) { return {point.ScreenX, point.ScreenY}; }
+
+}  // namespace wexa

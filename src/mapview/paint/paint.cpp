@@ -1,0 +1,45 @@
+#include "core/globals/windows.h"
+#include "mapview/paint/map_painter.h"
+#include "mapview/paint/point_draw_rate.h"
+#include "platform/system/clock.h"
+
+namespace wexa {
+
+void MapView::Paint(Canvas* canvas, const PixelRect& client, std::wstring& banner_text,
+                    bool render_maps) {
+  const std::int64_t start = Ticks();
+  const auto elapsed_ms = [start] { return static_cast<int>(Ticks() - start); };
+  const Guard view_lock = LockView();
+  const Guard track_lock = LockTracks();
+
+  const ButtonLayout layout = LayoutButtons(client);
+  Painting.MapAreaRect = layout.MapArea;
+  UpdateView(layout.MapArea);
+  if (!StatusMessage.empty()) banner_text = StatusMessage;
+  if (!canvas) return;
+
+  // Placing the points is part of their cost.
+  int point_ms = elapsed_ms();
+  point_ms += MapPainter(*this, *canvas, client).Draw(layout, banner_text, render_maps);
+  Points.PointDrawRate = NextPointDrawRate(
+      Points.PointDrawRate, static_cast<int>(Points.VisiblePointsList.size()), point_ms);
+  Transform.LastPaintMs = elapsed_ms();
+}
+
+void MapView::SetNetActivity(Activity activity) {
+  Painting.Activities.SetNetActivity(activity);
+  DrawActivityIcons();
+}
+
+void MapView::DrawActivityIcons() {
+  if (Painting.MarkerScreenY == NoValue) return;
+  if (!Painting.Activities.IsOutdated(Maps.AnyMapLoading())) return;
+  MainWindow.Post([] {
+    // The view may have gone while this was waiting.
+    if (!MainMapView || MainMapView->Painting.MarkerScreenY == NoValue) return;
+    WindowCanvas canvas(MainWindow);
+    MainMapView->Painting.Activities.Refresh(canvas, MainMapView->Maps.AnyMapLoading());
+  });
+}
+
+}  // namespace wexa
