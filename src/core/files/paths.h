@@ -23,9 +23,11 @@ inline constexpr std::size_t kPathSize = 256;
 [[nodiscard]] std::wstring SetExtension(std::wstring_view path, std::wstring_view extension);
 [[nodiscard]] std::string SetExtension(std::string_view path, std::string_view extension);
 
-// For a text that becomes part of a file name: drops both kinds of slash.
+// For a text that becomes part of a file name: both kinds of slash become hyphens.
 [[nodiscard]] inline std::wstring WithoutSlashes(std::wstring name) {
-  std::erase_if(name, [](wchar_t character) { return character == L'/' || character == L'\\'; });
+  for (wchar_t& character : name) {
+    if (character == L'/' || character == L'\\') character = L'-';
+  }
   return name;
 }
 
