@@ -2,12 +2,14 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "core/flags.h"
 #include "core/units/coordinate_text.h"
@@ -304,6 +306,7 @@ class MapView {
   void FitView();
   void BuildTrackDisplayLists();
   void ProjectVisibleObjects(float radius);
+  void ProjectRoute();
   void ProjectTrackDisplayLists();
   bool FitCentre();
   bool CentreOnTracksAndPoints();
@@ -311,7 +314,9 @@ class MapView {
   void FitOnRequest(FitMode mode);
   float ZoomLimit() const;
   float MagnifiedMapResolution() const;
-  FitExtent RotatedExtentOfTracksAndPoints() const;
+  void RotateTrackDisplayLists();
+  void RotatePointsAndRoute();
+  FitExtent RotatedExtentOfTracksAndPoints();
   ViewExtent ViewExtentOfTracksAndPoints() const;
   ViewExtent ViewExtentOfRoute(bool all_route_points) const;
   void UpdateScaleBar();
@@ -324,8 +329,10 @@ class MapView {
   float SelectionCursorDistance() const;
 
   void StartReplayAt(TrackPoint* point);
-  void ReleaseRouteOnlyPoint(Point& point);
-  void DeletePointFromList(Point& point);
+  Point* FindOrAddPoint(const Point& like, MergeMode mode, bool& is_new);
+  void DeletePoints(const std::function<bool(const Point&)>& doomed);
+  Point* TakeOutOfRoute(int index);
+  void ReleaseFromRoute(std::vector<Point*> points);
   void ReadStatus(std::string_view fields);
   void ReadNavigationStatus(std::string_view fields);
 

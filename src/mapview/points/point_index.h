@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -13,8 +12,6 @@ namespace wexa {
 // asks both for each of its points. It describes the points as they were when they were added.
 class PointIndex {
  public:
-  explicit PointIndex(std::span<Point* const> points);
-
   void Add(Point& point);
   void Renumber(Point& point, int number);
 

@@ -52,6 +52,9 @@ struct PointState {
 
   // The number after the highest given so far.
   int TakeFreshNumber();
+  // Gives a listed point the number and id of `source`, unless that would make it share a voice
+  // memo or lose its own. It has some number afterwards.
+  void AdoptNumber(Point& listed, const Point& source);
 
  private:
   std::optional<PointIndex> index_;

@@ -41,6 +41,8 @@ struct RouteState {
   float ArrivalRadius = 0.05f;                // km
 
   bool IsNavigating() const { return RouteTarget != nullptr; }
+  // Exchanges an entry with its neighbour before or after it.
+  void MoveEntry(int from, int to);
 };
 
 }  // namespace wexa

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "core/data/track_point.h"
 
 namespace wexa {
@@ -11,7 +13,7 @@ class TrackAverager {
   void Clear() { *this = TrackAverager(); }
   void Add(const TrackSample& fix);
 
-  // Position, speed, altitude, course, signal and time, with the count. Not while empty.
+  // Position, speed, altitude, course, signal and time. Not while empty.
   TrackSample Mean() const;
   DayStamp FirstTime() const { return first_time_; }
   DayStamp LastTime() const { return last_time_; }

@@ -66,8 +66,7 @@ class TrackLayer : private TrackChain {
   // The next point appended starts a new segment.
   void MarkGapAtEnd();
 
-  // The one way in which points leave the layer, but for thinning. A cursor on a deleted point
-  // moves to the nearest point before it, or else after it.
+  // A cursor on a deleted point moves to the nearest point before it, or else after it.
   void Delete(TrackSection section);
   void Clear();
   // Deletes the oldest points until the track is at most that long.
@@ -103,12 +102,14 @@ class TrackLayer : private TrackChain {
     int weight = -1;  // the merged-fix count that was being thinned
   };
 
+  enum class Removal { kErase, kMergeIntoPrevious };
+
   void CountStep(const TrackPoint* point, int sign);
   void Uncount(const TrackPoint& point);
   void Recount(const TrackPoint& point);
-  void Release(const TrackPoint& doomed);
+  void Remove(TrackPoint& point, Removal how);
   void DropDisplayLists();
-  ThinPlace FindThinPlace() const;
+  ThinPlace FindThinPlace(bool cursor_is_lightest) const;
 
   double recorded_length_ = 0;  // half-turns
   double gap_length_ = 0;

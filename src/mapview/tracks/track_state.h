@@ -43,6 +43,15 @@ struct TrackState {
   double ReplayDragRemainder = 0;  // half-turns of a replay drag short of a whole segment
   float LiveDistance = 0;          // km of the live track at the last update
 
+  // TrackLayer::Append for a point that is not a fix. Fixes merged so far belong to the point that
+  // was last, and must not be closed onto this one.
+  template <typename Fill>
+  bool Append(int layer, int error_code, Fill fill) {
+    if (!Layers[layer].Append(error_code, fill)) return false;
+    if (layer == kLiveLayer) Averager.Clear();
+    return true;
+  }
+
   int BudgetOf(int layer) const {
     return TrackPointBudgets[layer == kLiveLayer ? LiveBudgetIndex : LayerBudgetIndex];
   }

@@ -1,0 +1,64 @@
+#include "core/files/buffered_file.h"
+#include "core/records/record_line.h"
+#include "mapview/map_view.h"
+#include "mapview/records/record_tags.h"
+
+namespace wexa {
+namespace {
+
+// How a route's record names a point of the list.
+struct PointReference {
+  int number = 0;
+  int id = 0;
+};
+
+// The short form has only a reference, a name and a position. Its point is a bare flag.
+PointReference ReadShortForm(std::string_view fields, std::wstring_view group, Point& point) {
+  PointReference reference;
+  std::wstring name;
+  double latitude = 0;
+  double longitude = 0;
+  ReadRecordFields(fields, kRecordSeparator, reference.number, reference.id, name, latitude,
+                   longitude);
+  point.Flags = {PointHideName, PointHideGroup};
+  point.SetDisplayMode(PointDisplayMode::kDisplayed);
+  point.SetLatLon(latitude, longitude);
+  point.SetName(name);
+  point.SetGroup(group);
+  point.SetIconName(L"Flag");
+  return reference;
+}
+
+}  // namespace
+
+void MapView::WritePoints(BufferedFile& file) const {
+  for (const Point* point : Points.PointsList) {
+    if (point != Points.Gps && point->Flags.Has(PointPositionSet)) point->WriteRecord(file);
+  }
+}
+
+void MapView::WriteRoute(BufferedFile& file) const {
+  for (const Point* point : Navigation.Route) {
+    file.WriteText(kRoutePointTag);
+    point->WriteRecord(file);
+  }
+}
+
+RoutePointRead MapView::ReadRoutePoint(std::string_view line, std::wstring_view group) {
+  const std::optional<std::string_view> fields = FieldsAfterTag(line, kRoutePointTag);
+  if (!fields) return RoutePointRead::kNoRoutePoint;
+
+  Point point;
+  const PointReference reference = point.ReadRecord(*fields)
+                                       ? PointReference{point.Number, point.Id}
+                                       : ReadShortForm(*fields, group, point);
+  Point* const listed = Points.Index().FindNumber(reference.number);
+  if (listed && listed->Id == reference.id && AddToRoute(listed) >= 0) {
+    return RoutePointRead::kExistingPoint;
+  }
+  point.Flags.Set(PointRouteOnly);
+  AddToRoute(MergePoint(point, MergeMode::kReuseEqual));
+  return RoutePointRead::kAddedPoint;
+}
+
+}  // namespace wexa

@@ -1,0 +1,124 @@
+#include <cmath>
+#include <iterator>
+
+#include "core/files/buffered_file.h"
+#include "core/records/record_line.h"
+#include "core/text/format.h"
+#include "mapview/map_view.h"
+#include "mapview/records/record_tags.h"
+
+namespace wexa {
+namespace {
+
+constexpr float kMetresPerKm = 1000;
+
+template <typename Value>
+Value Take(RecordLine& record) {
+  Value value{};
+  record.Read(value);
+  return value;
+}
+
+int BudgetIndexOr(int index, int fallback) {
+  return index >= 0 && index < std::ssize(TrackPointBudgets) ? index : fallback;
+}
+
+float PositiveOr(float value, float fallback) {
+  return value > 0 && std::isfinite(value) ? value : fallback;
+}
+
+}  // namespace
+
+void MapView::WriteStateRecords(BufferedFile& file) const {
+  file.WriteText(kStatusTag);
+  file.WriteText(Sprintf("%d|%d|%d|%d|%d|%0.2f|%.4f|%.12Lf|%.12Lf|%d|%d|%d|%0.2f|%d|\n",
+                         ModeFlags.Stored(), DisplayFlags.Stored(), Tracks.LiveBudgetIndex.load(),
+                         Tracks.LayerBudgetIndex.load(), reserved_word_,
+                         Tracks.TrailingTrackLength.load(), Transform.UserScale,
+                         Transform.ViewCentre.Longitude, Transform.ViewCentre.Latitude,
+                         Tracks.NewPointStyle.load(), UtmZone, Points.HighestPointNumber,
+                         Tracks.MinTrackPointDistance * kMetresPerKm, ClimbSpeedPeriod.load()));
+  for (const Alert* alert : Alerts.AlertsList) {
+    file.WriteText(kViewAlertTag);
+    alert->WriteRecord(file);
+  }
+  file.WriteText(kNavigationStatusTag);
+  file.WriteText(Sprintf("%0.2f|%d|%s|%d|\n", Navigation.ArrivalRadius * kMetresPerKm,
+                         Navigation.ArrivalSound.size(), Navigation.ArrivalSound,
+                         Live.ApproachHistorySize()));
+  file.WriteText(kViewDriftAlarmTag);
+  Alerts.Drift.WriteRecord(file);
+}
+
+void MapView::WriteMapRecords(BufferedFile& file) const {
+  for (const auto& map : Maps.AllMaps()) {
+    if (map->IsInternetTile() || map->IsRemoved()) continue;
+    file.WriteText(kViewMapTag);
+    map->WriteRecord(file);
+  }
+}
+
+bool MapView::ReadStateRecord(std::string_view line) {
+  std::optional<std::string_view> fields;
+  const auto is = [&](std::string_view tag) {
+    fields = FieldsAfterTag(line, tag);
+    return fields.has_value();
+  };
+
+  if (is(kViewPointTag)) {
+    if (Point point; point.ReadRecord(*fields)) MergePoint(point, MergeMode::kAlwaysAdd);
+  } else if (is(kStatusTag)) {
+    ReadStatus(*fields);
+  } else if (is(kViewAlertTag)) {
+    if (Alert alert; alert.ReadRecord(*fields)) AddOrUpdateAlert(alert);
+  } else if (is(kViewDriftAlarmTag)) {
+    Alerts.Drift.ReadRecord(*fields);
+  } else if (is(kViewMapTag)) {
+    Maps.AddMapFromRecord(*fields);
+  } else if (is(kNavigationStatusTag)) {
+    ReadNavigationStatus(*fields);
+  } else {
+    return ReadRoutePoint(line, L"Route") != RoutePointRead::kNoRoutePoint;
+  }
+  return true;
+}
+
+void MapView::ReadStatus(std::string_view fields) {
+  RecordLine record(fields, kRecordSeparator);
+  record.Read(ModeFlags);
+  record.Read(DisplayFlags);
+  if (GetDisplayField(DisplayAutoZoomLimit) >= std::ssize(kAutoZoomFactors)) {
+    SetDisplayField(DisplayAutoZoomLimit, kDefaultAutoZoomLimit);
+  }
+  Tracks.LiveBudgetIndex = BudgetIndexOr(Take<int>(record), TrackState::kDefaultLiveBudgetIndex);
+  Tracks.LayerBudgetIndex = BudgetIndexOr(Take<int>(record), TrackState::kDefaultLayerBudgetIndex);
+  record.Read(reserved_word_);
+  Tracks.TrailingTrackLength = PositiveOr(Take<float>(record), TrackState::kDefaultTrailingLength);
+  Transform.UserScale = PositiveOr(Take<float>(record), ViewTransform::kInitialScale);
+
+  HalfTurnPosition centre;
+  record.Read(centre.Longitude);
+  record.Read(centre.Latitude);
+  SetCentre(centre);
+  // Until the first fix the GPS point stands there, so that following it stays in place.
+  Points.Gps->LonHalfTurns = Transform.ViewCentre.Longitude;
+  Points.Gps->LatHalfTurns = Transform.ViewCentre.Latitude;
+  Points.Gps->UpdateProjection(false);
+
+  const auto style = Take<ColourWord>(record);
+  Tracks.NewPointStyle = style >= 0 && ColourIndexOf(style) < kColourCount ? style : 0;
+  record.Read(UtmZone);
+  record.Read(Points.HighestPointNumber);
+  Tracks.MinTrackPointDistance =
+      PositiveOr(Take<float>(record) / kMetresPerKm, TrackState::kDefaultMinDistance);
+  Live.SetClimbSpeedPeriod(Take<int>(record));
+}
+
+void MapView::ReadNavigationStatus(std::string_view fields) {
+  RecordLine record(fields, kRecordSeparator);
+  Navigation.ArrivalRadius = Take<float>(record) / kMetresPerKm;
+  record.Read(CountedText{Navigation.ArrivalSound, kSoundNameSize});
+  Live.SetApproachHistorySize(Take<int>(record));
+}
+
+}  // namespace wexa

@@ -1,0 +1,130 @@
+#include <cmath>
+
+#include "gps/gps_fix.h"
+#include "mapview/map_view.h"
+
+namespace wexa {
+namespace {
+
+constexpr int kStopPointError = 612;
+constexpr int kFixPointError = 613;
+
+// A damaged journal can hold anything.
+bool IsUsable(const GpsFix& fix) {
+  return std::abs(fix.Latitude) <= 90 && std::abs(fix.Longitude) <= 180 &&
+         std::isfinite(fix.Speed) && std::isfinite(fix.Altitude) && std::isfinite(fix.Time);
+}
+
+TrackSample SampleOf(const GpsFix& fix) {
+  return {.longitude = fix.Longitude / kDegreesPerHalfTurn,
+          .latitude = fix.Latitude / kDegreesPerHalfTurn,
+          .speed = fix.Speed,
+          .altitude = fix.Altitude,
+          .course = NormaliseDegrees(fix.Course),
+          .signal = fix.Signal,
+          .time = fix.Time};
+}
+
+// Takes one fix into the live track.
+class Recorder {
+ public:
+  Recorder(TrackState& tracks, bool smooth)
+      : track_(tracks.Layers[kLiveLayer]),
+        averager_(tracks.Averager),
+        min_distance_km_(tracks.MinTrackPointDistance),
+        style_(tracks.NewPointStyle),
+        smooth_(smooth) {}
+
+  // True when the track has grown.
+  bool Record(TrackSample fix, bool filter) {
+    TrackPoint* const last = track_.Last();
+    if (last && averager_.IsEmpty() && IsRepeat(fix, *last)) {
+      Refresh(*last, fix);
+      last->Course = fix.course;
+      return false;
+    }
+    if (last && filter && IsNear(fix, *last)) {
+      averager_.Add(fix);
+      Refresh(*last, fix);
+      if (smooth_) last->SmoothAround();
+      return false;
+    }
+    if (last && !averager_.IsEmpty()) fix.course = CloseAverage(*last);
+    averager_.Clear();
+    Append(fix, kFixPointError);
+    return true;
+  }
+
+ private:
+  static bool IsRepeat(const TrackSample& fix, const TrackPoint& last) {
+    return fix.longitude == last.Longitude && fix.latitude == last.Latitude && fix.time == last.Time;
+  }
+
+  bool IsNear(const TrackSample& fix, const TrackPoint& last) const {
+    return std::hypot(fix.longitude - last.Longitude, fix.latitude - last.Latitude) <
+           min_distance_km_ / kKmPerHalfTurn;
+  }
+
+  static void Refresh(TrackPoint& point, const TrackSample& fix) {
+    point.Speed = fix.speed;
+    point.Altitude = fix.altitude;
+    point.Signal = fix.signal;
+    point.Time = fix.time;
+  }
+
+  // The last point becomes the mean of the fixes merged into it. A stop leaves two points at one
+  // place, for its beginning and its end. Returns the mean course.
+  int CloseAverage(TrackPoint& last) {
+    TrackSample mean = averager_.Mean();
+    const bool stopped = mean.speed < kStationaryKmh;
+    if (stopped) {
+      mean.speed = 0;
+      mean.time = averager_.FirstTime();
+    }
+    track_.Change(last, [&] { Store(last, mean); });
+    if (stopped) {
+      mean.time = averager_.LastTime();
+      Append(mean, kStopPointError);
+    }
+    return mean.course;
+  }
+
+  void Append(const TrackSample& sample, int error_code) {
+    track_.Append(error_code, [&](TrackPoint& point) {
+      Store(point, sample);
+      return true;
+    });
+  }
+
+  void Store(TrackPoint& point, TrackSample sample) const {
+    sample.style = style_;
+    point.Set(sample, min_distance_km_);
+    if (smooth_) point.SmoothAround();
+  }
+
+  TrackLayer& track_;
+  TrackAverager& averager_;
+  const float min_distance_km_;
+  const ColourWord style_;
+  const bool smooth_;
+};
+
+}  // namespace
+
+void MapView::AddLiveFix(const GpsFix& fix) {
+  if (ModeFlags.Has(ModeRecording)) AddFix(fix, true);
+  const Guard lock = LockTracks();
+  if (TrackPoint* last = LiveTrack().Last()) last->ClimbRate = Live.Values().VerticalSpeed;
+}
+
+void MapView::AddFix(const GpsFix& fix, bool smooth) {
+  if (!IsUsable(fix)) return;
+  const Guard lock = LockTracks();
+  if (!Recorder(Tracks, smooth).Record(SampleOf(fix), !ModeFlags.Has(ModeNoMinDistance))) return;
+  if (ModeFlags.Has(ModeTrailingTrack)) {
+    LiveTrack().TrimToLength(Tracks.TrailingTrackLength, ModeFlags.Has(ModeJoinFarPoints));
+  }
+  LiveTrack().Thin(Tracks.BudgetOf(kLiveLayer));
+}
+
+}  // namespace wexa

@@ -1,0 +1,122 @@
+#include "mapview/tracks/track_layer.h"
+
+#include <cstdlib>
+
+namespace wexa {
+namespace {
+
+// No step on the globe is this long. One that is comes from a damaged file, and would spoil the
+// running length for good.
+constexpr float kImpossibleStep = 4.0f;
+
+}  // namespace
+
+void TrackLayer::CountStep(const TrackPoint* point, int sign) {
+  if (!point || !(point->DistanceToNext < kImpossibleStep)) return;
+  double& length = point->Flags.Has(TrackGapAfter) ? gap_length_ : recorded_length_;
+  length += sign * static_cast<double>(point->DistanceToNext);
+}
+
+void TrackLayer::Uncount(const TrackPoint& point) {
+  DropDisplayLists();
+  CountStep(point.Previous, -1);
+  CountStep(&point, -1);
+}
+
+void TrackLayer::Recount(const TrackPoint& point) {
+  CountStep(point.Previous, +1);
+  CountStep(&point, +1);
+}
+
+// Every point that leaves the layer leaves here. The chain looks after its ends and the cursors.
+void TrackLayer::Remove(TrackPoint& point, Removal how) {
+  TrackPoint* const previous = point.Previous;
+  if (summed_end_ == &point) summed_end_ = previous;
+  if (thin_cursor_.point == &point) thin_cursor_ = {};
+  Uncount(point);
+
+  if (how == Removal::kMergeIntoPrevious) {
+    CountStep(previous->Previous, -1);
+    MergeWithNext(*previous);
+    CountStep(previous->Previous, +1);
+  } else {
+    Erase(point);
+  }
+  CountStep(previous, +1);
+  if (Count() <= 1) recorded_length_ = gap_length_ = 0;  // sheds the rounding errors
+}
+
+void TrackLayer::Delete(TrackSection section) {
+  if (!section.First || !section.Last) return;
+  const TrackPoint* const stop = section.Last->Next;
+  for (TrackPoint* point = section.First; point != stop;) {
+    TrackPoint* const next = point->Next;
+    Remove(*point, Removal::kErase);
+    point = next;
+  }
+  thin_cursor_ = {};
+}
+
+void TrackLayer::Clear() { Delete({First(), Last()}); }
+
+// Thinning keeps its place: finding it again would cost a walk of the track at every fix.
+void TrackLayer::TrimToLength(float km, bool join_far_points) {
+  while (!IsEmpty() && LengthKm(join_far_points) > km) Remove(*First(), Removal::kErase);
+}
+
+void TrackLayer::MarkGapAtEnd() {
+  if (TrackPoint* last = Last()) last->Flags.Set(TrackGapAfter);
+}
+
+double TrackLayer::LengthKm(bool join_far_points) const {
+  return (recorded_length_ + (join_far_points ? gap_length_ : 0)) * kKmPerHalfTurn;
+}
+
+float TrackLayer::UpdateSums(bool join_far_points) {
+  int index = 0;
+  double km = 0;
+  double days = 0;
+  for (TrackPoint& point : *this) {
+    if (point.Previous && ContinuesBefore(point, join_far_points)) {
+      days += point.Time - point.Previous->Time;
+    }
+    point.Index = index++;
+    point.CumulativeDistance = static_cast<float>(km);
+    point.CumulativeTime = static_cast<float>(days);
+    if (ContinuesAfter(point, join_far_points)) km += point.DistanceToNext * kKmPerHalfTurnF;
+  }
+  summed_end_ = Last();
+  return static_cast<float>(km);
+}
+
+TrackSection TrackLayer::Section() const {
+  if (!ReplayCursor || !SelectionCursor) return {First(), Last()};
+  if (ReplayCursor->Index < SelectionCursor->Index) return {ReplayCursor, SelectionCursor};
+  return {SelectionCursor, ReplayCursor};
+}
+
+TrackPoint* TrackLayer::NearestPoint(HalfTurnPosition position, float radius_km) const {
+  TrackPoint* nearest = nullptr;
+  float limit = SearchLimit(radius_km);
+  for (TrackPoint& point : *this) {
+    if (const float distance = OffsetBetween(PositionOf(point), position).Length();
+        distance < limit) {
+      nearest = &point;
+      limit = distance;
+    }
+  }
+  return nearest;
+}
+
+TrackPoint* TrackLayer::NearestIndex(int index) const {
+  const auto miss = [index](const TrackPoint& point) {
+    return std::llabs(static_cast<long long>(point.Index) - index);
+  };
+  TrackPoint* nearest = First();
+  for (TrackPoint& point : *this) {
+    if (miss(point) < miss(*nearest)) nearest = &point;
+  }
+  return nearest;
+}
+
+}  // namespace wexa

@@ -1,0 +1,62 @@
+#include "mapview/map_view.h"
+
+namespace wexa {
+
+void MapView::UpdateView(const PixelRect& map_area) {
+  Transform.SetMapArea(map_area);
+  StatusMessage.clear();
+  if (replay_interrupted_.exchange(false)) StartManualPan();
+  GpsPoint();
+  // Imports come in one burst, so the index has served by now.
+  Points.DropIndex();
+  Tracks.LiveDistance = LiveTrack().UpdateSums(ModeFlags.Has(ModeJoinFarPoints));
+
+  if (!DisplayFlags.Has(DisplaySmoothZoom)) Transform.JumpToPendingScale();
+  if (!DisplayFlags.Has(DisplaySmoothRotate)) Transform.JumpToTargetRotation();
+  FollowCursors();
+  FollowCourse();
+  AnimateZoomAndRotation(false);
+
+  RefreshNearPoints();
+  FitView();
+  UpdateScaleBar();
+  CollectVisiblePoints(map_area);
+  UpdateRouteProgress();
+  ProjectTrackDisplayLists();
+
+  CheckArrival();
+  CheckAlerts();
+  Tracks.SelectionDistance = ViewState.Has(ViewSelection) ? SelectionCursorDistance() : 0;
+  CheckDriftAlarm();
+}
+
+bool MapView::AnimateZoomAndRotation(bool jump) {
+  if (jump) {
+    Transform.JumpToPendingScale();
+    Transform.JumpToTargetRotation();
+  }
+  return Transform.Animate();
+}
+
+void MapView::FollowCursors() {
+  TrackLayer& track = LiveTrack();
+  if (!ViewState.Has(ViewReplay)) {
+    track.ReplayCursor = nullptr;
+  } else if (track.ReplayCursor) {
+    SetCentre(PositionOf(*track.ReplayCursor));
+  } else {
+    ViewState.Clear(ViewPanning);
+    ViewState.Clear(ViewReplay);
+  }
+
+  if (!ViewState.Has(ViewSelection)) track.SelectionCursor = nullptr;
+  if (track.SelectionCursor) Tracks.SelectionPosition = PositionOf(*track.SelectionCursor);
+}
+
+void MapView::FollowCourse() {
+  if (!DisplayFlags.Has(DisplayTurningView) || ViewState.Has(ViewPanning)) return;
+  const TrackPoint* replayed = LiveTrack().ReplayCursor;
+  Transform.TargetRotation = NormaliseDegrees(replayed ? replayed->Course : StabilisedCourse());
+}
+
+}  // namespace wexa
