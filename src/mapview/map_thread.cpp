@@ -13,12 +13,7 @@ namespace {
 constexpr int kLoadPassPeriodMs = 1100;
 constexpr int kLockedPauseMs = 50;
 
-void ApplyColourMode(MapView& view) {
-  const bool night = view.DisplayFlags.Has(DisplayNight);
-  view.Maps.SetColourMode(night
-                              ? static_cast<MapColourMode>(view.GetDisplayField(DisplayNightMapStyle))
-                              : MapColourMode::kNormal);
-}
+void ApplyColourMode(MapView& view) { view.Maps.SetColourMode(view.GetMapColourMode()); }
 
 void Serve(MapTask task, MapView& view) {
   const double latitude = view.Transform.CentreLatitudeDegrees;

@@ -83,6 +83,11 @@ class MapView {
   CoordinateFormat GetCoordinateFormat() const;
   void SetCoordinateFormat(CoordinateFormat format);
   Units GetUnits() const;
+  // The night map style at night, else normal.
+  MapColourMode GetMapColourMode() const {
+    return static_cast<MapColourMode>(
+        DisplayFlags.Has(DisplayNight) ? GetDisplayField(DisplayNightMapStyle) : 0);
+  }
   // The auto-zoom limit as a factor; negative when there is none.
   float GetMagnification() const;
   // The scale for which maps and tiles are chosen.

@@ -78,6 +78,17 @@ bool RemoveFile(std::wstring_view path) {
   return !FolderExists(path) && !path.empty() && unlink(ToHostPath(path).c_str()) == 0;
 }
 
+bool IsLink(std::wstring_view path) {
+  std::error_code error;
+  const std::string host_path = ToHostPath(path);
+  return host_path != DeviceFolder() && std::filesystem::is_symlink(host_path, error);
+}
+
+bool RemoveEmptyFolder(std::wstring_view path) {
+  const std::string folder = ToHostPath(path);
+  return folder != DeviceFolder() && rmdir(folder.c_str()) == 0;
+}
+
 bool RenameFile(std::wstring_view source, std::wstring_view destination) {
   return std::rename(ToHostPath(source).c_str(), ToHostPath(destination).c_str()) == 0;
 }

@@ -29,7 +29,12 @@ std::vector<std::wstring> ListFiles(std::wstring_view folder, std::wstring_view 
 // With every missing parent. True when the folder exists afterwards.
 bool CreateFolders(std::wstring_view path);
 
+// True when the entry itself is a link to another place.
+bool IsLink(std::wstring_view path);
+
 bool RemoveFile(std::wstring_view path);
+// Refuses a folder that holds anything, and the root.
+bool RemoveEmptyFolder(std::wstring_view path);
 
 // Replaces an existing destination.
 bool RenameFile(std::wstring_view source, std::wstring_view destination);

@@ -1,0 +1,65 @@
+#include "tiles/tile_thread.h"
+
+#include <thread>
+
+#include "core/drawing/busy_banner.h"
+#include "core/globals/state_flags.h"
+#include "mapview/map_view.h"
+#include "platform/system/waiting.h"
+#include "platform/ui/screen.h"
+#include "tiles/net_map_manager.h"
+
+namespace wexa {
+namespace {
+
+constexpr int kTurnMs = 250;
+
+std::thread TileThreadHandle;
+Wakeup stop_wakeup;
+
+// A manual zoom that follows the GPS will not zoom in by itself.
+bool WantsFinerCentre(const MapView& view) {
+  const auto& modes = view.ModeFlags;
+  return !modes.Has(ModeFollowGps) || modes.Has(ModeZoomToMap) || modes.Has(ModeSpeedZoom);
+}
+
+void TileThreadProc(NetMapManager& manager, const MapView& view) {
+  while (!StateFlags2.Has(TileThreadStop)) {
+    const bool nothing_missing =
+        !StateFlags.Has(DisplayOff) &&
+        manager.Update(view.Transform.CentreLatitudeDegrees, view.Transform.CentreLongitudeDegrees,
+                       view.GetEffectiveScale(), WantsFinerCentre(view));
+    if (nothing_missing) manager.RefreshExpired();
+    stop_wakeup.WaitFor(kTurnMs);
+  }
+}
+
+}  // namespace
+
+void StartInternetThread() {
+  NetMapManager& manager = *MainNetMapManager;
+  if (!manager.DownloadFlags.Has(DownloadMaps)) return StopInternetThread();
+  manager.Restart();
+  if (TileThreadHandle.joinable()) return;
+
+  manager.ClearAbort();
+  stop_wakeup.Clear();
+  StateFlags2.Set(TileThreadRunning);
+  TileThreadHandle = std::thread(TileThreadProc, std::ref(manager), std::cref(*MainMapView));
+}
+
+void StopInternetThread() {
+  if (MainMapView != nullptr) MainMapView->SetNetActivity(Activity::kNone);
+  if (!TileThreadHandle.joinable()) return;
+
+  const BusyBanner banner(L"Closing Internet...");
+  const WaitCursor wait_cursor;
+  StateFlags2.Set(TileThreadStop);
+  MainNetMapManager->Abort();
+  stop_wakeup.Raise();
+  TileThreadHandle.join();
+  StateFlags2.Clear(TileThreadRunning);
+  StateFlags2.Clear(TileThreadStop);
+}
+
+}  // namespace wexa
