@@ -37,8 +37,8 @@ class BufferedFile {
   [[nodiscard]] bool Open(std::wstring_view path, Mode mode);
   [[nodiscard]] bool OpenNarrow(std::string_view path, Mode mode);
 
-  // False when something could not be written: the old file is then still whole. Every save must
-  // look at this; the results of the single writes need no test.
+  // False when something could not be read, or written: the old file is then still whole. Every
+  // save must look at this; the results of the single writes need no test.
   bool Close();
 
   // Closes a file being written and leaves the old one in place.
@@ -84,7 +84,7 @@ class BufferedFile {
 
   std::unique_ptr<Handle> handle_;
   bool binary_ = false;
-  bool write_failed_ = false;
+  bool failed_ = false;
   std::uint64_t file_size_ = 0;
   std::size_t position_ = 0;  // the next byte to hand out, or the number waiting to be written
   std::size_t filled_ = 0;

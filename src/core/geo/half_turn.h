@@ -10,6 +10,7 @@ using HalfTurn = double;
 inline constexpr double kPi = std::numbers::pi;
 inline constexpr double kDegreesPerHalfTurn = 180.0;
 inline constexpr double kKmPerHalfTurn = 20037.508342789;
+inline constexpr double kMetresPerHalfTurn = 20037508.0;
 
 constexpr double DegreesToRadians(double degrees) { return degrees * kPi / kDegreesPerHalfTurn; }
 constexpr double RadiansToDegrees(double radians) { return radians * kDegreesPerHalfTurn / kPi; }

@@ -96,7 +96,7 @@ class ItemTree {
   TreeItem MakeTreeItem(int entry) const;
   TreeEntry InsertGroups();
   TreeEntry InsertAllItems();
-  TreeEntry InsertItem(int index, const ItemGroup* group);
+  TreeEntry InsertItem(int index, ItemGroup* group);
   TreeEntry RefillGroup(int group_index);
   void RefreshEntriesBelow(TreeEntry parent) const;
   void FinishFilling(const Dialog& dialog, TreeEntry to_select);

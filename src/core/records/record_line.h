@@ -22,6 +22,8 @@ std::optional<std::string_view> FieldsAfterTag(std::string_view line, std::strin
 class RecordLine {
  public:
   RecordLine(std::string_view fields, char separator);
+  RecordLine(const RecordLine&) = delete;
+  RecordLine& operator=(const RecordLine&) = delete;
 
   void Read(int& value);
   void Read(bool& value);
@@ -48,13 +50,13 @@ class RecordLine {
 
  private:
   int ReadInt();
-  bool BeginField();
+  std::string_view ReadPlain();
   void SkipPastSeparator();
   std::string_view ReadCounted(std::size_t size);
 
+  std::string terminated_;  // a copy of a line that lacked its last separator
   std::string_view rest_;
   char separator_;
-  bool at_end_ = false;
   bool complete_ = true;
 };
 

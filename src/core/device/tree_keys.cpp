@@ -1,0 +1,67 @@
+#include "core/device/tree_keys.h"
+
+#include "core/device/adaptation.h"
+#include "core/globals/windows.h"
+
+namespace wexa {
+namespace {
+
+constexpr TreeEntry kNoEntry = TreeEntry::kNone;
+
+void PostSelectIfAny(const TreeView& tree, TreeEntry entry) {
+  if (entry != kNoEntry) tree.PostSelect(entry);
+}
+
+TreeEntry Successor(const TreeView& tree, TreeEntry entry) {
+  if (tree.IsExpanded(entry) && tree.FirstChild(entry) != kNoEntry) return tree.FirstChild(entry);
+  for (; entry != kNoEntry; entry = tree.Parent(entry)) {
+    if (const TreeEntry next = tree.NextSibling(entry); next != kNoEntry) return next;
+  }
+  return kNoEntry;
+}
+
+bool HandleArrow(const Dialog& dialog, const TreeView& tree, Key key) {
+  const TreeEntry entry = tree.Selection();
+  if (entry == kNoEntry) return false;
+  const bool open = tree.IsExpanded(entry);
+  switch (key) {
+    case Key::kRight: open ? PostSelectIfAny(tree, tree.FirstChild(entry)) : tree.Expand(entry); break;
+    case Key::kLeft: open ? tree.Collapse(entry) : PostSelectIfAny(tree, tree.Parent(entry)); break;
+    case Key::kDown: dialog.FocusNext(); break;
+    case Key::kUp: dialog.FocusPrevious(); break;
+    default: return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TreeSelectNext(const TreeView& tree) {
+  const TreeEntry entry = tree.Selection();
+  if (IsSmartphone() && entry != kNoEntry) PostSelectIfAny(tree, Successor(tree, entry));
+}
+
+void TreeSelectPrevious(const TreeView& tree) {
+  const TreeEntry entry = tree.Selection();
+  if (!IsSmartphone() || entry == kNoEntry) return;
+  const TreeEntry sibling = tree.PreviousSibling(entry);
+  PostSelectIfAny(tree, sibling != kNoEntry ? sibling : tree.Parent(entry));
+}
+
+void SwapMenuBar(const Dialog& dialog, bool control_has_focus) {
+  if (IsSmartphone()) dialog.SetMenuBar(control_has_focus ? &TreeMenuBar : DialogMenuBar);
+}
+
+bool HandleTreeKeys(const Dialog& dialog, int tree_id, const DialogEvent& event) {
+  if (event.id != tree_id || !IsSmartphone()) return false;
+  switch (event.kind) {
+    case DialogEvent::kTreeKey: return HandleArrow(dialog, dialog.Tree(tree_id), event.key);
+    case DialogEvent::kFocusGained:
+    case DialogEvent::kFocusLost:
+      SwapMenuBar(dialog, event.kind == DialogEvent::kFocusGained);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace wexa
