@@ -1,15 +1,14 @@
 #pragma once
 
 #include "core/globals/options.h"
-#include "platform/ui/window.h"
 
 namespace wexa {
 
 // Warns of the costs of a feature until the user has accepted them once. `accepted` is
 // AddressSearchCostAccepted or InternetMapsCostAccepted. True when the feature may run.
-bool ConfirmInternetUse(Window owner, OptionFlag accepted);
+bool ConfirmInternetUse(OptionFlag accepted);
 
-// Asks whether to disarm the drift alarm; Yes also gives the receiver its Static Navigation back.
+// Asks whether to disarm the drift alarm; Yes also gives the receiver its SavedStaticNav back.
 void ConfirmDriftAlarmOff();
 
 }  // namespace wexa

@@ -9,7 +9,7 @@
 namespace wexa {
 
 // A thread that shows in a state word whether it runs and whether it is to stop. Its routine loops
-// until `IsStopping` and sleeps only in `RestUntil`. One thread starts and stops it.
+// until `IsStopping` and sleeps in `RestUntil`. One thread starts and stops it.
 template <typename Flag>
 class WorkerThread {
  public:
@@ -23,11 +23,12 @@ class WorkerThread {
     thread_ = std::thread(routine);
   }
 
-  // Returns once the routine has ended.
-  void Stop() {
+  // Returns once the routine has ended. `interrupt` ends any other wait that it may be in.
+  void Stop(void (*interrupt)() = nullptr) {
     if (!thread_.joinable()) return;
     state_.Set(stop_);
     Wake();
+    if (interrupt) interrupt();
     thread_.join();
     state_.Clear(running_);
     state_.Clear(stop_);

@@ -62,12 +62,22 @@ bool GpsPort::OpenGps() {
   if (over_bluetooth) SwitchRadioOn();
 
   ShowBusyBanner(Sprintf(L"Openning %s...", PortName()));
-  const std::int64_t deadline = Ticks() + (over_bluetooth ? kBluetoothRetryWindowMs : kRetryWindowMs);
+  const std::int64_t deadline =
+      Ticks() + (over_bluetooth ? kBluetoothRetryWindowMs : kRetryWindowMs);
   while (!OpenPort(ReadRate())) {
     if (Ticks() >= deadline) return false;
     SleepFor(kRetryPauseMs);
   }
   return true;
+}
+
+bool GpsPort::OpenQuietly() {
+  const auto lock = Lock();
+  if (GpsPortFlags.Has(ActivateBluetooth) && !radio_.IsOn()) {
+    radio_.Switch(true);
+    radio_switched_on_ = true;
+  }
+  return port_ || OpenPort(ReadRate());
 }
 
 void GpsPort::SwitchRadioOn() {

@@ -51,6 +51,8 @@ class GpsPort {
   // Opens the port for receiving, trying for a second, or for 15 with `ActivateBluetooth`. With
   // `GpsDeactivated` it succeeds without opening anything.
   bool OpenGps();
+  // One attempt that shows nothing, for a receiver that has gone away.
+  bool OpenQuietly();
 
   // Also switches the Bluetooth radio off again when opening switched it on.
   void Close();

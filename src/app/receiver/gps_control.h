@@ -18,6 +18,10 @@ void StopGpsThread();
 // Starts or stops the thread as the "GPS deactivated" setting says. False when a start failed.
 bool SyncGpsThread();
 
+// For the thread's ReopenGpsMessage. When the port does not open the user is told, but the thread
+// runs on: the alerts still sound, and a receiver that comes back is found.
+void ReopenGps();
+
 // The sound of the no-fix alert, without folder and extension. Empty: no alert. Any thread.
 std::wstring NoFixSound();
 void SetNoFixSound(std::wstring name);

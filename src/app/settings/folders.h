@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,13 +7,14 @@ namespace wexa {
 
 inline constexpr std::wstring_view ProgramName = L"WexaVelmora";
 
-// The most characters that a path may have.
-inline constexpr std::size_t kMaxPathLength = 255;
+// The path of a file in the program folder.
+std::wstring ProgramFile(std::wstring_view name);
 
 // Holds the crash journal and the scratch files of downloads.
 inline std::wstring ProgramTempFolder;
 
-// The folders that the user chose last, kept in the configuration file. Empty: none yet.
+// The folders that the user chose last, kept in the configuration file with RecordsFolder. Empty:
+// none yet.
 inline std::wstring TracePath;         // track files
 inline std::wstring TraceArchivePath;  // the live track's archive, made at exit
 inline std::wstring ExportPath;        // exports, and where track and point imports start
@@ -22,6 +22,5 @@ inline std::wstring NavigatePath;      // route files
 inline std::wstring BmpPath;           // map images and calibration files
 inline std::wstring CmtPath;           // point comment files
 inline std::wstring RecImportPath;     // where voice memos are imported from
-// The folder of voice memos, "RecorderPath" in that file, is core's RecordsFolder.
 
 }  // namespace wexa

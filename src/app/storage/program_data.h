@@ -1,12 +1,9 @@
 #pragma once
 
-#include "platform/ui/window.h"
-
 namespace wexa {
 
-// Reads the configuration, the maps, the tile index, the points and the default route, in this
-// order. `owner` owns any message box.
-void LoadStartupData(Window owner);
+// Reads the configuration, the maps, the tile index, the points and the default route.
+void LoadStartupData();
 
 enum class SaveScope { kModified, kEverything };
 

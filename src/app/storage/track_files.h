@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/storage/data_file.h"
+#include "core/data/colour_word.h"
 
 namespace wexa {
 
@@ -15,11 +19,10 @@ std::wstring TrackLayerFile(int layer);
 // The live track as it was at the last exit.
 std::wstring TrackBackupFile();
 
-inline constexpr int kKeepOwnStyle = -1;
-
-// Appends the file's points to the layer, after a gap, and gives each the colour word `style`. A
-// file that does not open loads nothing, silently.
-void LoadTrackLayer(int layer, const std::wstring& path, int style = kKeepOwnStyle);
+// Appends the file's points to the layer, after a gap. With a `style` they lose their own. A file
+// that does not open loads nothing, silently.
+ReadOutcome LoadTrackLayer(int layer, const std::wstring& path,
+                           std::optional<ColourWord> style = {});
 
 enum class TrackFileForm { kText, kBinary };
 

@@ -1,0 +1,97 @@
+#include "app/lifecycle.h"
+
+#include <thread>
+
+#include "app/main_window/banner.h"
+#include "app/main_window/full_screen.h"
+#include "app/main_window/pen_input.h"
+#include "app/main_window/redraw.h"
+#include "app/power/power_thread.h"
+#include "app/receiver/gps_control.h"
+#include "app/screens/main/about.h"
+#include "app/services.h"
+#include "app/settings/folders.h"
+#include "app/settings/key_action_table.h"
+#include "app/soft_timers.h"
+#include "app/storage/program_data.h"
+#include "app/storage/track_session.h"
+#include "core/files/folders.h"
+#include "core/globals/map_task_request.h"
+#include "core/globals/state_flags.h"
+#include "core/text/format.h"
+#include "mapview/map_thread.h"
+#include "platform/system/device_folder.h"
+#include "platform/system/power.h"
+#include "tiles/http_request.h"
+#include "tiles/net_tile.h"
+#include "tiles/tile_thread.h"
+
+namespace wexa {
+namespace {
+
+std::thread map_thread;
+
+void StopMapThread() {
+  UpdateMapTaskRequest(MapTaskQuit);
+  map_thread.join();
+}
+
+void ShowFirstView() {
+  ShowButtons();
+  RefreshView();
+  const bool ok_opens_menu = KeyActionTable[ActionKey::kOk].front() == KeyAction::kMainMenu;
+  ShowStatusMessage(ok_opens_menu ? L"Button OK\nto display main menu"
+                                  : L"Click on screen\nto display main menu");
+  const auto lock = MainMapView->LockView();
+  MainMapView->AnimateZoomAndRotation(/*jump=*/true);
+}
+
+}  // namespace
+
+RunObjects::RunObjects(const PixelRect& client) : view_(client) {
+  view_.ProgramFolder = kDeviceProgramFolder;
+  view_.LoadPointIcons();
+  MainMapView = &view_;
+  MainNetMapManager = &tiles_;
+  ProgramTempFolder = Sprintf(L"%s\\%s", kDeviceTempFolder, ProgramName);
+  CreateDirectoryPath(ProgramTempFolder);
+  LoadInternetLibraries(ProgramName);
+  InitNetTiles(ProgramTempFolder);
+  DashboardSkyView.CompassOnly = true;
+}
+
+RunObjects::~RunObjects() {
+  MainNetMapManager = nullptr;
+  MainMapView = nullptr;
+}
+
+void StartUp() {
+  StartTimerThread();
+  StartPowerThread();
+  RunAboutDialog();
+  // A request to close can end the splash screen before it has loaded anything.
+  if (StateFlags.Has(Initialising)) return;
+  LoadTracksAtStartup();
+  StartGps(GpsRetry::kThreeAttempts);
+  ShowFirstView();
+  map_thread = std::thread(MapTaskThreadProc);
+  StartInternetThread();
+  SetFullScreen(true);
+  RequestRedraw();
+}
+
+void ShutDown() {
+  MainMapView->Painting.MarkerScreenY = NoValue;
+  StopTimerThread();
+  StopPowerThread();
+  // Nothing was loaded, so there is nothing to save, and every file stays as it is.
+  if (StateFlags.Has(Initialising)) return;
+  StopGpsThread();
+  StopInternetThread();
+  StopMapThread();
+  SaveModifiedData(SaveScope::kEverything);
+  SaveTracksAtExit();
+  HoldBacklight(false);
+}
+
+}  // namespace wexa

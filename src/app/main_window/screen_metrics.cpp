@@ -1,0 +1,28 @@
+#include "app/main_window/screen_metrics.h"
+
+#include <algorithm>
+
+#include "core/device/adaptation.h"
+#include "core/drawing/tools.h"
+#include "core/globals/state_flags.h"
+#include "platform/ui/screen.h"
+
+namespace wexa {
+
+void MeasureScreen() {
+  const auto [width, height] = ScreenSize();
+  TaskBarHeight = TitleBarHeight();
+  MenuBarHeight = IsSmartphone() ? SoftKeyBarHeight() : 0;
+  StateFlags.Set(WideScreen, width * 9 / 15 >= height);
+
+  // A very long screen counts as one of 320 by 214, so that letters keep their shape.
+  const int short_side = std::min(width, height) - TaskBarHeight - MenuBarHeight;
+  const int long_side = std::min(std::max(width, height), short_side * 320 / 214);
+  FontCellWidth = long_side / 53;
+  FontCellHeight = short_side / 15;
+  NormalFont = GetCachedFont(FontCellWidth, FontCellHeight);
+  ButtonFont = GetCachedFont(FontCellWidth, FontCellHeight, kFontSemibold);
+  SmallFont = GetCachedFont(long_side / 40, short_side / 10);
+}
+
+}  // namespace wexa

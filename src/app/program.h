@@ -1,0 +1,9 @@
+#pragma once
+
+namespace wexa {
+
+// The whole program, on the calling thread, once in a process. When another instance runs, that one
+// is brought to the front instead. Returns the exit code.
+int RunProgram();
+
+}  // namespace wexa

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace wexa {
+
+// What a chunk told of the receiver.
+struct ReceiverNews {
+  bool position_valid = false;
+  bool sentence_arrived = false;
+  bool data_changed = false;
+};
+
+// Logs and parses one chunk of the receiver's text, and hands a new fix to the view, the crash
+// journal and the live track. It waits while a track file is being read or written. GPS thread.
+ReceiverNews ProcessGpsInput(std::string_view chunk);
+
+}  // namespace wexa

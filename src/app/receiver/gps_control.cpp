@@ -1,0 +1,98 @@
+#include "app/receiver/gps_control.h"
+
+#include <mutex>
+
+#include "app/receiver/fix_intake.h"
+#include "app/receiver/receiver_watch.h"
+#include "app/receiver/serial_log.h"
+#include "app/screens/framework/message_boxes.h"
+#include "app/services.h"
+#include "app/worker_thread.h"
+#include "core/drawing/busy_banner.h"
+#include "core/globals/state_flags.h"
+#include "platform/system/clock.h"
+#include "platform/ui/screen.h"
+
+namespace wexa {
+namespace {
+
+constexpr int kCycleMs = 110;
+constexpr int kRetryPauseMs = 500;
+constexpr std::wstring_view kUnableToReadGps = L"Unable to read GPS!";
+
+ReceiverWatch watch;
+WorkerThread<StateFlag> gps_thread(StateFlags, GpsThreadRunning, GpsThreadStop);
+
+std::mutex no_fix_sound_mutex;
+std::wstring no_fix_sound;
+
+void GpsThreadProc() {
+  watch.Restart();
+  while (!gps_thread.IsStopping()) {
+    const std::int64_t cycle_start = Ticks();
+    const std::string_view chunk = ReceiverPort.ReadChunk();
+    watch.Check(chunk.empty() ? ReceiverNews{} : ProcessGpsInput(chunk));
+    gps_thread.RestUntil(cycle_start + kCycleMs);
+  }
+}
+
+bool OpenPortAnew(GpsRetry retry) {
+  // With Bluetooth a single attempt already takes many seconds.
+  const bool once =
+      retry == GpsRetry::kOneAttempt || ReceiverPort.GpsPortFlags.Has(ActivateBluetooth);
+  StopGpsThread();
+  RestartSerialLog();
+  for (int attempts_left = once ? 1 : 3; !ReceiverPort.OpenGps();) {
+    StopGpsThread();
+    if (--attempts_left == 0) return false;
+    SleepFor(kRetryPauseMs);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool StartGps(GpsRetry retry) {
+  if (!OpenPortAnew(retry)) {
+    ShowError(kUnableToReadGps);
+    return false;
+  }
+  gps_thread.Start(GpsThreadProc);
+  return true;
+}
+
+void StopGpsThread() {
+  const BusyBanner banner(L"Closing COM...");
+  const WaitCursor cursor;
+  gps_thread.Stop([] { ReceiverPort.InterruptRead(); });
+  ReceiverPort.Close();
+  ReceiverPort.ResetBuffers();
+}
+
+bool SyncGpsThread() {
+  if (!ReceiverPort.GpsPortFlags.Has(GpsDeactivated)) {
+    return (gps_thread.IsRunning() && ReceiverPort.IsOpen()) || StartGps();
+  }
+  if (gps_thread.IsRunning()) StopGpsThread();
+  return true;
+}
+
+void ReopenGps() {
+  // A screen may have taken the port over since the request was posted.
+  if (!gps_thread.IsRunning()) return;
+  const bool opened = OpenPortAnew(GpsRetry::kOneAttempt);
+  gps_thread.Start(GpsThreadProc);
+  if (!opened) ShowError(kUnableToReadGps);
+}
+
+std::wstring NoFixSound() {
+  const std::lock_guard lock(no_fix_sound_mutex);
+  return no_fix_sound;
+}
+
+void SetNoFixSound(std::wstring name) {
+  const std::lock_guard lock(no_fix_sound_mutex);
+  no_fix_sound = std::move(name);
+}
+
+}  // namespace wexa

@@ -1,0 +1,41 @@
+#include "app/screens/main/main_menu.h"
+
+#include "app/screens/framework/menu_screen.h"
+#include "app/screens/framework/message_boxes.h"
+#include "app/screens/main/about.h"
+#include "core/globals/state_flags.h"
+#include "platform/ui/message_loop.h"
+#include "resources/dialogs/main_menu.h"
+
+namespace wexa {
+namespace {
+
+using namespace main_menu;
+
+constexpr MenuButton kButtons[] = {
+    {kAbout, RunAboutDialog, AfterAction::kStay},
+};
+
+class MainMenuDialogProc final : public MenuScreen {
+ public:
+  MainMenuDialogProc() : MenuScreen(kButtons) {}
+
+ private:
+  void OnCommand(int id) override {
+    if (id == kQuit) return Quit();
+    StateFlags.Clear(ReturnToMap);
+    MenuScreen::OnCommand(id);
+  }
+
+  void Quit() {
+    if (!Confirm(L"Do you want to quit WexaVelmora")) return;
+    End(kQuit);
+    RequestClose();
+  }
+};
+
+}  // namespace
+
+void RunMainMenu() { RunDialog(kPortrait, MainMenuDialogProc{}); }
+
+}  // namespace wexa

@@ -1,0 +1,75 @@
+#include "app/storage/config_file.h"
+
+#include "app/power/backlight.h"
+#include "app/services.h"
+#include "app/settings/folders.h"
+#include "app/storage/data_file.h"
+#include "app/storage/shell_records.h"
+#include "core/device/adaptation.h"
+#include "core/drawing/busy_banner.h"
+#include "core/globals/options.h"
+#include "core/globals/state_flags.h"
+
+namespace wexa {
+namespace {
+
+// The records of one component. `read` says whether the line was one of them.
+struct ConfigSection {
+  void (*write)(BufferedFile& file);
+  bool (*read)(std::string_view line);
+};
+
+template <auto& kComponent>
+constexpr ConfigSection kSectionOf = {
+    [](BufferedFile& file) { kComponent.WriteRecord(file); },
+    [](std::string_view line) { return kComponent.ReadRecord(line); }};
+
+// In the order of the file.
+constexpr ConfigSection kSections[] = {
+    kSectionOf<ReceiverPort>,
+    {[](BufferedFile& file) { MainMapView->WriteStateRecords(file); },
+     [](std::string_view line) { return MainMapView->ReadStateRecord(line); }},
+    kSectionOf<ReceiverParser>,
+    kSectionOf<SatelliteScreenView>,
+    {WriteShellRecords, ReadShellRecord},
+};
+
+std::wstring ConfigPath() { return ProgramFile(L"WexaVelmora.ini"); }
+
+void ReadConfigLine(std::string_view line) {
+  for (const ConfigSection& section : kSections) {
+    if (section.read(line)) return;
+  }
+}
+
+void ApplyAfterLoadRules(MapView& view) {
+  if (view.Alerts.AlertsList.Count() == 0) {
+    Alert alert;
+    alert.SetFromInput(L"Alert 400m", L"Son 1", 400);
+    view.AddOrUpdateAlert(alert);
+  }
+  if (!OptionFlags.Has(StaticNavFunctions)) view.Alerts.Drift.AlertFlags.Clear(DriftStaticNavOff);
+  if (IsSmartphone()) OptionFlags.Clear(AlternativeKeyboard);
+  ApplyBacklightSetting();
+  if (TraceArchivePath.empty()) view.ModeFlags.Clear(ModeArchiveTrack);
+}
+
+}  // namespace
+
+void LoadConfig() {
+  const BusyBanner banner(L"Loading config...");
+  ResetShellSettings();
+  SetAsideIfUnread(ConfigPath(), ReadLines(ConfigPath(), ReadConfigLine));
+  ApplyAfterLoadRules(*MainMapView);
+  StateFlags.Clear(ConfigModified);
+}
+
+void SaveConfig() {
+  StateFlags.Clear(ConfigModified);
+  SaveDataFile(ConfigPath(), BufferedFile::kWriteText, {L"Saving config...", kUnableToSaveConfig},
+               [](BufferedFile& file) {
+                 for (const ConfigSection& section : kSections) section.write(file);
+               });
+}
+
+}  // namespace wexa

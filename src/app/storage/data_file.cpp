@@ -1,0 +1,91 @@
+#include "app/storage/data_file.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/screens/framework/message_boxes.h"
+#include "core/drawing/busy_banner.h"
+#include "core/text/format.h"
+#include "platform/system/file.h"
+#include "platform/system/file_system.h"
+#include "platform/ui/screen.h"
+
+namespace wexa {
+namespace {
+
+constexpr std::uint64_t kMarkerBytes = 1;
+constexpr std::uint64_t kRecordLengthBytes = 2;
+
+// Filled at start-up, before another thread can save.
+std::vector<std::wstring> barred_paths;
+
+std::wstring UnusedAsideName(const std::wstring& path) {
+  for (int number = 1;; ++number) {
+    std::wstring name = Sprintf(L"%s.unread%d", path, number);
+    if (!GetFileInfo(name)) return name;
+  }
+}
+
+}  // namespace
+
+DataFileReader::DataFileReader(std::wstring_view path) {
+  if (file_.Open(path, BufferedFile::kRead) && file_.IsBinary()) bytes_ = kMarkerBytes;
+}
+
+std::optional<std::string_view> DataFileReader::NextLine() {
+  if (!file_.ReadLongLine(line_)) return std::nullopt;
+  ++count_;
+  bytes_ += line_.size();
+  return line_;
+}
+
+std::optional<std::span<const std::uint8_t>> DataFileReader::NextRecord() {
+  const auto record = file_.ReadRecord();
+  if (record) {
+    ++count_;
+    bytes_ += kRecordLengthBytes + record->size();
+  }
+  return record;
+}
+
+ReadOutcome DataFileReader::Outcome() const {
+  if (!IsOpen()) return ReadOutcome::kNotOpened;
+  return damaged_ || bytes_ < file_.FileSize() ? ReadOutcome::kPartial : ReadOutcome::kWhole;
+}
+
+ReadOutcome ReadLines(std::wstring_view path,
+                      const std::function<void(std::string_view)>& read_line) {
+  const WaitCursor cursor;
+  DataFileReader reader(path);
+  while (const auto line = reader.NextLine()) read_line(*line);
+  return reader.Outcome();
+}
+
+void SetAsideIfUnread(const std::wstring& path, ReadOutcome outcome) {
+  if (outcome == ReadOutcome::kWhole || !GetFileInfo(path)) return;
+  const std::wstring aside = UnusedAsideName(path);
+  // A copy leaves the readable part where the next start finds it, should this run crash.
+  if (outcome == ReadOutcome::kPartial && CopyFile(path, aside)) return;
+  if (!RenameFile(path, aside)) barred_paths.push_back(path);
+}
+
+bool WriteDataFile(const std::wstring& path, BufferedFile::Mode mode,
+                   const std::function<void(BufferedFile&)>& write) {
+  BufferedFile file;
+  if (std::ranges::count(barred_paths, path) > 0 || !file.Open(path, mode)) return false;
+  write(file);
+  return file.Close();
+}
+
+bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
+                  const std::function<void(BufferedFile&)>& write) {
+  {
+    const BusyBanner banner(texts.banner);
+    const WaitCursor cursor;
+    if (WriteDataFile(path, mode, write)) return true;
+  }
+  ShowError(texts.failure);
+  return false;
+}
+
+}  // namespace wexa

@@ -1,0 +1,202 @@
+#include "app/storage/shell_records.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "app/receiver/gps_control.h"
+#include "app/settings/address_history.h"
+#include "app/settings/dashboard_cells.h"
+#include "app/settings/folders.h"
+#include "app/settings/graph_selection.h"
+#include "app/settings/key_action_table.h"
+#include "core/data/alert.h"
+#include "core/files/buffered_file.h"
+#include "core/files/paths.h"
+#include "core/globals/options.h"
+#include "core/records/record_line.h"
+#include "core/text/format.h"
+#include "core/text/numbers.h"
+#include "core/text/strings.h"
+#include "mapview/map_view.h"
+
+namespace wexa {
+namespace {
+
+template <typename Setting>
+struct Record {
+  std::string_view tag;
+  Setting& setting;
+};
+
+constexpr Record<std::wstring> kPathRecords[] = {
+    {"TracePath|", TracePath},
+    {"TraceArchivePath|", TraceArchivePath},
+    {"ExportPath|", ExportPath},
+    {"NavigatePath|", NavigatePath},
+    {"BmpPath|", BmpPath},
+    {"CmtPath|", CmtPath},
+    {"RecorderPath|", RecordsFolder},
+    {"RecImportPath|", RecImportPath},
+};
+
+constexpr Record<HistoryList> kHistoryRecords[] = {
+    {"HCity|", AddressHistory.City},
+    {"HCountry|", AddressHistory.Country},
+    {"HStreet|", AddressHistory.Street},
+};
+
+bool SkipPastSeparator(std::string_view& fields) {
+  const std::size_t separator = fields.find(kRecordSeparator);
+  const bool found = separator != std::string_view::npos;
+  fields.remove_prefix(found ? separator + 1 : fields.size());
+  return found;
+}
+
+// Takes the next field. Nothing unless it is a number from `least` to `most`.
+std::optional<int> TakeNumber(std::string_view& fields, int least, int most) {
+  const std::optional<int> number = ScanInt(fields);
+  SkipPastSeparator(fields);
+  return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+template <typename Numbers>
+void WriteNumbers(BufferedFile& file, std::string line, const Numbers& numbers) {
+  for (const auto number : numbers) line += Sprintf("%d|", number);
+  file.WriteText(line + "\n");
+}
+
+bool ReadPathRecord(std::string_view line, std::string_view tag, std::wstring& path) {
+  const auto fields = FieldsAfterTag(line, tag);
+  if (!fields) return false;
+  const std::size_t end = fields->rfind(kRecordSeparator);
+  path = NarrowToWide(fields->substr(0, end == std::string_view::npos ? 0 : end), kPathSize);
+  return true;
+}
+
+void WriteKeys(BufferedFile& file) {
+  for (int slot = 0; slot < kChainLength; ++slot) {
+    std::array<KeyAction, kActionKeyCount> actions;
+    std::ranges::transform(KeyActionTable.chains, actions.begin(),
+                           [&](const KeyActionChain& chain) { return chain[slot]; });
+    WriteNumbers(file, Sprintf("Key7|%d|", slot), actions);
+  }
+}
+
+void ReadKeys(std::string_view fields) {
+  const auto slot = TakeNumber(fields, 0, kChainLength - 1);
+  if (!slot) return;
+  for (KeyActionChain& chain : KeyActionTable.chains) {
+    if (const auto action = TakeNumber(fields, 0, kKeyActionCount - 1)) {
+      chain[*slot] = static_cast<KeyAction>(*action);
+    }
+  }
+}
+
+void ReadGraphs(std::string_view fields) {
+  using Limits = std::numeric_limits<int>;
+  if (const auto mode = TakeNumber(fields, Limits::min(), Limits::max())) {
+    GraphSelection.Mode.Restore(*mode);
+  }
+  for (GraphSeries& kind : GraphSelection.Kinds) {
+    if (const auto number = TakeNumber(fields, 0, static_cast<int>(GraphSeries::kClimbRate))) {
+      kind = static_cast<GraphSeries>(*number);
+    }
+  }
+}
+
+void WriteOptions(BufferedFile& file) {
+  const std::string sound = WideToNarrow(NoFixSound());
+  file.WriteText(Sprintf("Global3|%d|%d|%d|%s|\n", OptionFlags.Stored(),
+                         MainMapView->Maps.MemoryBudgetMB.load(), sound.size(), sound));
+}
+
+void ReadOptions(std::string_view fields) {
+  int budget = 0;
+  std::wstring sound;
+  ReadRecordFields(fields, kRecordSeparator, OptionFlags, budget,
+                   CountedText{sound, kSoundNameSize});
+  if (budget >= 0) MainMapView->Maps.MemoryBudgetMB = budget;
+  SetNoFixSound(sound);
+}
+
+void ReadDashboard(std::string_view fields) {
+  const auto dashboard = TakeNumber(fields, 0, kDashboardCount - 1);
+  if (!dashboard) return;
+  for (int& cell : DashboardCells[*dashboard]) {
+    cell = TakeNumber(fields, kEmptyCell, kStatisticsItemCount - 1).value_or(cell);
+  }
+}
+
+std::string FormatHistoryRecord(std::string_view tag, const HistoryList& list) {
+  std::string line(tag);
+  for (const std::wstring& entry : list) line += Sprintf("%d|%s|", entry.size(), entry);
+  return line + "\n";
+}
+
+void ParseHistoryRecord(std::string_view fields, HistoryList& list) {
+  for (std::wstring& entry : list) {
+    const int count = ScanInt(fields).value_or(-1);
+    if (count < 0 || !SkipPastSeparator(fields)) return;
+    const std::string_view text = fields.substr(0, count);
+    fields.remove_prefix(text.size());
+    if (!fields.starts_with(kRecordSeparator)) {
+      entry.clear();
+      return;
+    }
+    entry = NarrowToWide(text, kMaxHistoryEntryLength + 1);
+    fields.remove_prefix(1);
+  }
+}
+
+constexpr Record<void(std::string_view)> kOtherRecords[] = {
+    {"Key7|", ReadKeys},
+    {"Graph2|", ReadGraphs},
+    {"Global3|", ReadOptions},
+    {"Dash8|", ReadDashboard},
+};
+
+}  // namespace
+
+void ResetShellSettings() {
+  for (const auto& record : kPathRecords) record.setting.clear();
+  RecordsFolder = kDefaultRecordsFolder;
+  SetNoFixSound({});
+  AddressHistory = {};
+  DashboardCells = kDefaultDashboardCells;
+  OptionFlags.Assign(kDefaultOptionFlags);
+  KeyActionTable = DefaultKeyActions();
+  GraphSelection = {};
+}
+
+void WriteShellRecords(BufferedFile& file) {
+  for (const auto& [tag, path] : kPathRecords) file.WriteText(Sprintf("%s%s|\n", tag, path));
+  WriteKeys(file);
+  WriteNumbers(file, Sprintf("Graph2|%d|", GraphSelection.Mode.Stored()), GraphSelection.Kinds);
+  WriteOptions(file);
+  for (int dashboard = 0; dashboard < kDashboardCount; ++dashboard) {
+    WriteNumbers(file, Sprintf("Dash8|%d|", dashboard), DashboardCells[dashboard]);
+  }
+  for (const auto& [tag, list] : kHistoryRecords) file.WriteText(FormatHistoryRecord(tag, list));
+}
+
+bool ReadShellRecord(std::string_view line) {
+  for (const auto& [tag, path] : kPathRecords) {
+    if (ReadPathRecord(line, tag, path)) return true;
+  }
+  for (const auto& [tag, read] : kOtherRecords) {
+    if (const auto fields = FieldsAfterTag(line, tag)) {
+      read(*fields);
+      return true;
+    }
+  }
+  for (const auto& [tag, list] : kHistoryRecords) {
+    if (const auto fields = FieldsAfterTag(line, tag)) {
+      ParseHistoryRecord(*fields, list);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace wexa

@@ -1,0 +1,34 @@
+#include "app/storage/tile_index_file.h"
+
+#include "app/settings/folders.h"
+#include "app/storage/data_file.h"
+#include "core/drawing/busy_banner.h"
+#include "core/globals/state_flags.h"
+#include "platform/ui/screen.h"
+#include "tiles/net_map_manager.h"
+
+namespace wexa {
+namespace {
+
+std::wstring TileIndexPath() { return ProgramFile(L"WexaVelmora.net"); }
+
+}  // namespace
+
+void LoadTileCache() {
+  const BusyBanner banner(L"Loading cache...");
+  const WaitCursor cursor;
+  if (BufferedFile file; file.Open(TileIndexPath(), BufferedFile::kRead)) {
+    MainNetMapManager->ReadRecords(file);
+  } else {
+    SetAsideIfUnread(TileIndexPath(), ReadOutcome::kNotOpened);
+  }
+  StateFlags2.Clear(TileCacheModified);
+}
+
+void SaveTileCache() {
+  StateFlags2.Clear(TileCacheModified);
+  SaveDataFile(TileIndexPath(), BufferedFile::kWriteText, {L"Saving cache...", kUnableToSaveConfig},
+               [](BufferedFile& file) { MainNetMapManager->WriteRecords(file); });
+}
+
+}  // namespace wexa

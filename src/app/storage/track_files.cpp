@@ -1,0 +1,121 @@
+#include "app/storage/track_files.h"
+
+#include "app/screens/framework/message_boxes.h"
+#include "app/settings/folders.h"
+#include "app/storage/map_trim.h"
+#include "app/storage/track_file_lock.h"
+#include "app/storage/track_journal.h"
+#include "core/drawing/busy_banner.h"
+#include "core/globals/options.h"
+#include "core/text/format.h"
+#include "core/time/calendar_time.h"
+#include "mapview/map_view.h"
+
+namespace wexa {
+namespace {
+
+std::optional<DayStamp> FirstPointTime(int layer) {
+  const auto lock = MainMapView->LockTracks();
+  const TrackPoint* first = MainMapView->Tracks.Layers[layer].First();
+  return first ? std::optional(first->Time) : std::nullopt;
+}
+
+bool IsLayerEmpty(int layer) { return !FirstPointTime(layer); }
+
+// False at the end of the file.
+bool ReadNextPoint(DataFileReader& reader, int layer, std::optional<ColourWord> style) {
+  if (reader.IsBinary()) {
+    const auto record = reader.NextRecord();
+    if (record && !MainMapView->ReadBinaryTrackPoint(*record, layer, style)) reader.MarkDamaged();
+    return record.has_value();
+  }
+  const auto line = reader.NextLine();
+  if (line) MainMapView->ReadTrackPoint(*line, layer, style);
+  return line.has_value();
+}
+
+bool WriteLayer(int layer, const std::wstring& path, TrackFileForm form) {
+  const TrackFileLock lock;
+  // An empty layer leaves an empty file, without even the binary marker.
+  if (IsLayerEmpty(layer)) return WriteDataFile(path, BufferedFile::kWriteText, [](auto&) {});
+
+  const BusyBanner banner(layer == kLiveLayer ? L"Saving track..."
+                                              : Sprintf(L"Saving layer %d...", layer));
+  const auto mode =
+      form == TrackFileForm::kBinary ? BufferedFile::kWriteBinary : BufferedFile::kWriteText;
+  return WriteDataFile(path, mode,
+                       [&](BufferedFile& file) { MainMapView->WriteTrackLayer(file, layer); });
+}
+
+// No fix may reach the journal between the two steps: it would be in neither file.
+bool WriteOwnFile(int layer) {
+  const TrackFileLock lock;
+  const auto form =
+      OptionFlags.Has(OldSavingFormat) ? TrackFileForm::kText : TrackFileForm::kBinary;
+  if (!WriteLayer(layer, TrackLayerFile(layer), form)) return false;
+  // The journal is emptied only once the layer is safely on disk.
+  if (layer == kLiveLayer) TruncateTrackJournal();
+  return true;
+}
+
+// Comes after the track-file lock is released, so that recording goes on behind the box.
+bool Reported(bool saved) {
+  if (!saved) ShowError(kUnableToOpenFile);
+  return saved;
+}
+
+std::wstring ArchiveFile(DayStamp start) {
+  const CalendarTime time = DaysToSystemTime(start);
+  return Sprintf(L"%s\\%02d%02d%02d-%02d%02d%02d.wgt", TraceArchivePath, time.year % 100,
+                 time.month, time.day, time.hour, time.minute, time.second);
+}
+
+}  // namespace
+
+std::wstring TrackLayerFile(int layer) {
+  return Sprintf(L"%s\\%s%d.trc", MainMapView->ProgramFolder, ProgramName, layer);
+}
+
+std::wstring TrackBackupFile() {
+  return Sprintf(L"%s\\%s.bak", MainMapView->ProgramFolder, ProgramName);
+}
+
+ReadOutcome LoadTrackLayer(int layer, const std::wstring& path, std::optional<ColourWord> style) {
+  const TrackFileLock lock;
+  const BusyBanner banner(layer == kLiveLayer ? L"Loading track..."
+                                              : Sprintf(L"loading track %d...", layer));
+  MainMapView->MarkTrackGap(layer);
+  DataFileReader reader(path);
+  do {
+    PauseForMapTrim(reader.Count());
+  } while (ReadNextPoint(reader, layer, style));
+  MainMapView->ThinTrack(layer);
+  // Only binary records carry the smoothed values.
+  if (layer == kLiveLayer && !reader.IsBinary()) MainMapView->RecomputeTrackAverages();
+  return reader.Outcome();
+}
+
+bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form) {
+  return Reported(WriteLayer(layer, path, form));
+}
+
+bool SaveTrackLayer(int layer) { return Reported(WriteOwnFile(layer)); }
+
+void DeleteTrackLayer(int layer) {
+  MainMapView->ClearTrackLayer(layer);
+  SaveTrackLayer(layer);
+}
+
+void SaveTrackBackup() {
+  SaveTrackLayerFile(kLiveLayer, TrackBackupFile(), TrackFileForm::kBinary);
+}
+
+void ArchiveTrack() {
+  const std::optional<DayStamp> start = FirstPointTime(kLiveLayer);
+  if (!MainMapView->ModeFlags.Has(ModeArchiveTrack) || TraceArchivePath.empty() || !start) return;
+  if (SaveTrackLayerFile(kLiveLayer, ArchiveFile(*start), TrackFileForm::kText)) {
+    DeleteTrackLayer(kLiveLayer);
+  }
+}
+
+}  // namespace wexa

@@ -1,0 +1,59 @@
+#include "app/storage/track_journal.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/settings/folders.h"
+#include "core/drawing/busy_banner.h"
+#include "mapview/map_view.h"
+#include "platform/system/file.h"
+#include "platform/system/file_system.h"
+
+namespace wexa {
+namespace {
+
+File OpenTrackJournal(File::Mode mode) { return File(TrackJournalFile(), mode); }
+
+// After a power cut a file may end in zeros, or in anything.
+bool IsPlausible(const GpsFix& fix) {
+  return std::abs(fix.Latitude) <= 90 && std::abs(fix.Longitude) <= 180 && fix != GpsFix{} &&
+         std::isfinite(fix.Speed + fix.Altitude + fix.Signal + fix.Time);
+}
+
+}  // namespace
+
+std::wstring TrackJournalFile() { return ProgramTempFolder + L"\\WexaVelmoraTrc.raw"; }
+
+void AppendToTrackJournal(const GpsFix& fix) {
+  File journal = OpenTrackJournal(File::Mode::kAppend);
+  if (!journal) return;
+  // A record torn by a crash or a full disk would put all later ones out of step.
+  const std::uint64_t size = journal.Size();
+  const std::uint64_t torn = size % kGpsFixRecordSize;
+  if (torn != 0 && !TruncateFile(TrackJournalFile(), size - torn)) return;
+  journal.Write(PackGpsFix(fix));
+  journal.Close();
+}
+
+void TruncateTrackJournal() { OpenTrackJournal(File::Mode::kTruncate).Close(); }
+
+bool TrackJournalHoldsFixes() {
+  const auto journal = GetFileInfo(TrackJournalFile());
+  return journal && !journal->is_folder && journal->size >= kGpsFixRecordSize;
+}
+
+ReadOutcome ReplayTrackJournal() {
+  BufferedFile journal;
+  if (!journal.Open(TrackJournalFile(), BufferedFile::kReadRaw)) return ReadOutcome::kNotOpened;
+  const BusyBanner banner(L"Restoration...");
+  std::uint64_t unread = journal.FileSize() / kGpsFixRecordSize;
+  std::array<std::uint8_t, kGpsFixRecordSize> record;
+  for (; unread > 0 && journal.Read(record) == record.size(); --unread) {
+    const GpsFix fix = UnpackGpsFix(record);
+    if (IsPlausible(fix)) MainMapView->AddFix(fix, /*smooth=*/false);
+  }
+  MainMapView->RecomputeTrackAverages();
+  return unread == 0 ? ReadOutcome::kWhole : ReadOutcome::kPartial;
+}
+
+}  // namespace wexa
