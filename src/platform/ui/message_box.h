@@ -30,6 +30,6 @@ Answer ShowMessageBox(const MessageBox& box);
 void PostMessageBox(MessageBox box, std::function<void(Answer)> on_answer = {});
 
 // While set, answers every box in place of the user, on the thread that asks. Empty to remove.
-void SetMessageBoxStandIn(std::function<Answer(const MessageBox&)> stand_in);
+void SetMessageBoxStandIn(std::function<Answer(const MessageBox&)> replacement);
 
 }  // namespace wexa

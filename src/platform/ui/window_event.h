@@ -36,6 +36,7 @@ struct WindowEvent {
     kTreeSelected,   // id, entry (kNone when the selection was cleared)
     kTreeExpanding,  // id, entry, expand; entries may be deleted and inserted meanwhile
     kTreeExpanded,   // id, entry, expand; left out when the entry was deleted in kTreeExpanding
+    kTreeTapped,     // id, entry: after a tap that neither opened nor closed it
     kTreeKey,        // id, key; returning true keeps the tree from acting on the key itself
 
     kPenDown,  // point, in client pixels; never over a control that takes the pen itself

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "platform/ui/window.h"
+
+namespace wexa {
+
+// The widget behind a Window: its picture, its pen input and its procedure. On its own it is the
+// main window.
+class Pane : public QWidget {
+ public:
+  using Procedure = std::function<bool(Window, const WindowEvent&)>;
+
+  Pane(QWidget& screen, QString title, Procedure procedure);
+  ~Pane() override;
+
+  // Null once the window has closed, and on any thread but the UI's.
+  static Pane* Find(Window window);
+  // Any thread. Nothing once the window has closed.
+  static std::optional<PixelRect> PlaceOf(Window window);
+  // Any thread. True for the first request since the last kPaint.
+  static bool NotePaintRequest(Window window);
+
+  Window Handle() const { return handle_; }
+  bool IsInFront() const;
+  bool Send(const WindowEvent& event);
+  // Sends kInit and kSize.
+  void Initialise();
+  void SendPaint();
+  // Only the screen decides where a window lies.
+  void Place(const QRect& place);
+
+  Bitmap& Surface() { return surface_; }
+  const QString& Title() const { return title_; }
+  void SetTitle(QString title) { title_ = std::move(title); }
+  const std::optional<MenuBarTemplate>& MenuBar() const { return menu_bar_; }
+  void SetMenuBar(std::optional<MenuBarTemplate> bar) { menu_bar_ = bar; }
+  bool IsMenuItemEnabled(int command) const { return !disabled_commands_.contains(command); }
+  void EnableMenuItem(int command, bool enabled);
+
+  // The size of a window that floats over the others, such as a message box.
+  virtual std::optional<QSize> PanelSize() const { return std::nullopt; }
+  virtual bool HasEnded() const { return false; }
+  // False leaves the key to the widget that has the focus.
+  virtual bool HandleKey(Key key, const QKeyEvent& event);
+  virtual void PressOk();
+  virtual void RestoreFocus() { setFocus(); }
+
+ protected:
+  bool IsInitialised() const { return initialised_; }
+  virtual void FollowSize() {}
+
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Window handle_;
+  QString title_;
+  Procedure procedure_;
+  Bitmap surface_;
+  std::optional<MenuBarTemplate> menu_bar_;
+  std::set<int> disabled_commands_;
+  bool initialised_ = false;
+  bool pen_down_ = false;
+};
+
+}  // namespace wexa

@@ -1,0 +1,119 @@
+#include "platform/ui/screen.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <atomic>
+
+#include "platform/gfx/qt_image.h"
+#include "platform/ui/message_loop.h"
+#include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/screen_widget.h"
+#include "platform/ui/qt/task_pump.h"
+#include "platform/ui/qt/theme.h"
+
+namespace wexa {
+namespace {
+
+constexpr int kBarHeight = 26;
+
+std::atomic<PixelSize> screen_size = ScreenOptions{}.size;
+std::atomic<int> bar_height = kBarHeight;
+
+void OnScreen(std::function<void(ScreenWidget&)> change) {
+  RunOnUi([change = std::move(change)] { change(*ScreenWidget::Current()); });
+}
+
+}  // namespace
+
+struct Screen::Host {
+  char name[sizeof "wexavelmora"] = "wexavelmora";
+  char* arguments[2] = {name, nullptr};
+  int argument_count = 1;
+  QApplication application{argument_count, arguments};
+  TaskPump pump;
+  std::optional<ScreenWidget> widget;
+};
+
+Screen::Screen(const ScreenOptions& options) : host_(std::make_unique<Host>()) {
+  QApplication::setQuitOnLastWindowClosed(false);
+  screen_size = options.fill_display ? FromQt(QApplication::primaryScreen()->size()) : options.size;
+  theme::Install(screen_size);
+  bar_height = theme::Scaled(kBarHeight);
+  host_->widget.emplace(options.smartphone, [](QSize size) { screen_size = FromQt(size); });
+  host_->widget->Open(ToQt(ScreenSize()), options.fill_display);
+}
+
+Screen::~Screen() {
+  host_.reset();
+  screen_size = ScreenOptions{}.size;
+  bar_height = kBarHeight;
+}
+
+PixelSize ScreenSize() { return screen_size; }
+
+int TitleBarHeight() { return bar_height; }
+
+int SoftKeyBarHeight() { return bar_height; }
+
+Window CreateMainWindow(std::wstring_view title, MainWindowProcedure procedure) {
+  ScreenWidget* screen = ScreenWidget::Current();
+  if (!screen || screen->Main()) return {};
+  auto* pane = new Pane(*screen, ToQt(title), std::move(procedure));
+  screen->SetMain(*pane);
+  pane->Initialise();
+  pane->show();
+  pane->RestoreFocus();
+  pane->Handle().PostEvent({WindowEvent::kActivate});
+  pane->Handle().Invalidate();
+  return pane->Handle();
+}
+
+void SetMainWindowFullScreen(bool on) {
+  OnScreen([on](ScreenWidget& screen) { screen.SetFullScreen(on); });
+}
+
+void SetScreenIcon(const Picture& icon) {
+  OnScreen([icon](ScreenWidget& screen) {
+    screen.setWindowIcon(QPixmap::fromImage(AsImage(icon).copy()));
+  });
+}
+
+void ShowScreenOverlay(Bitmap picture, PixelPoint top_left) {
+  OnScreen([picture = std::move(picture), top_left](ScreenWidget& screen) {
+    screen.OverlayPicture().Show(picture, top_left);
+    screen.Arrange();
+    screen.repaint();
+  });
+}
+
+void HideScreenOverlay() {
+  OnScreen([](ScreenWidget& screen) {
+    if (screen.OverlayPicture().isHidden()) return;
+    screen.OverlayPicture().hide();
+    screen.repaint();
+  });
+}
+
+void SetScreenBlank(bool blank) {
+  OnScreen([blank](ScreenWidget& screen) {
+    screen.SetBlank(blank);
+    screen.repaint();
+  });
+}
+
+void RaiseScreen() {
+  OnScreen([](ScreenWidget& screen) {
+    screen.setWindowState(screen.windowState() & ~Qt::WindowMinimized);
+    screen.raise();
+    screen.activateWindow();
+  });
+}
+
+void SetCursor(Cursor cursor) {
+  OnScreen([cursor](ScreenWidget& screen) {
+    screen.setCursor(cursor == Cursor::kWait ? Qt::WaitCursor : Qt::ArrowCursor);
+  });
+}
+
+}  // namespace wexa
