@@ -55,7 +55,7 @@ void PlaceRow(const Dialog& dialog, const LayoutRow& row, const PixelRect& band)
       place.left = place.right;
       place.right = shares.Advance(cell.width_weight);
     }
-    dialog.Item(cell.id).Move(place);
+    MoveInto(dialog.Item(cell.id), place);
   }
 }
 
@@ -78,6 +78,12 @@ bool IsLandscapeScreen() {
   return screen.width > screen.height;
 }
 
+void MoveInto(const Control& control, const PixelRect& place) {
+  control.Move(place);
+  const int spare = place.Height() - control.Rect().Height();
+  if (spare > 1) control.Move(place.Moved(0, spare / 2));
+}
+
 void LayoutButtonGrid(const Dialog& dialog, int top_offset, std::span<const int> buttons) {
   const int count = static_cast<int>(buttons.size());
   if (count == 0) return;
@@ -88,7 +94,8 @@ void LayoutButtonGrid(const Dialog& dialog, int top_offset, std::span<const int>
   };
 
   int columns = 1;
-  while (columns < count && row_height_with(columns) < kLeastGridRowHeight * ScreenFactor) ++columns;
+  while (columns < count && row_height_with(columns) < kLeastGridRowHeight * ScreenFactor)
+    ++columns;
   const int row_height = std::min(row_height_with(columns), kMostGridRowHeight * ScreenFactor);
 
   for (int i = 0; i < count; ++i) {

@@ -11,6 +11,9 @@ namespace wexa {
 // Screens put their buttons at the right when this holds, and at the bottom otherwise.
 bool IsLandscapeScreen();
 
+// Moves the control there. A list, which is one line high, goes to the middle of a higher place.
+void MoveInto(const Control& control, const PixelRect& place);
+
 // Fills the client area below `top_offset` with the buttons, row by row, in as few columns as leave
 // them high enough for a finger.
 void LayoutButtonGrid(const Dialog& dialog, int top_offset, std::span<const int> buttons);

@@ -55,7 +55,7 @@ void DialogScreen::Initialise() {
   OnInit();
   if (ended_) return;
   UpdateControls();
-  KeepFirstFocusOffFields(*this);
+  ChooseFirstFocus(*this);
   SetCursor(Cursor::kArrow);
 }
 
@@ -68,9 +68,7 @@ bool DialogScreen::Handle(const DialogEvent& event) {
 
 void DialogScreen::Dispatch(const DialogEvent& event) {
   switch (event.kind) {
-    case DialogEvent::kSize:
-      PlaceControls(*this, stretch_);
-      return OnSize();
+    case DialogEvent::kSize: PlaceControls(*this, stretch_); return OnSize();
     case DialogEvent::kPaint: return Paint();
     case DialogEvent::kCommand: return DispatchCommand(event.id);
     case DialogEvent::kTextChanged:

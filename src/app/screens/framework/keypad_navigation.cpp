@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/screens/framework/keyboard/keyboard_popup.h"
 #include "app/screens/framework/template_layout.h"
 #include "core/device/adaptation.h"
 #include "core/device/tree_keys.h"
@@ -48,6 +49,18 @@ bool HandleDialogNavigation(const DialogScreen& screen, const DialogEvent& event
     screen.Combo(event.id).ShowList(gained);
   }
   return false;
+}
+
+void ChooseFirstFocus(const DialogScreen& screen) {
+  if (screen.FocusedId() != 0) return;
+  for (const ControlTemplate& control : screen.Template().controls) {
+    const Control item = screen.Item(control.id);
+    const bool caption =
+        control.kind == ControlKind::kLabel || control.kind == ControlKind::kGroupBox;
+    if (caption || !item.IsVisible() || !item.IsEnabled()) continue;
+    if (OpensKeyboard(control) || (IsSmartphone() && IsList(control))) screen.Item(kOk).Focus();
+    return;
+  }
 }
 
 }  // namespace wexa

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/main_window/screen_metrics.h"
+#include "app/screens/framework/arrange.h"
 #include "core/globals/screen_factor.h"
 #include "core/globals/windows.h"
 #include "mapview/view_metrics.h"
@@ -65,7 +66,7 @@ void PlaceControls(DialogScreen& screen, bool stretch) {
     } else {
       place = PixelRect::At(corner, {width, Scaled(control.height, down)});
     }
-    screen.Item(control.id).Move(place);
+    MoveInto(screen.Item(control.id), place);
   }
 }
 

@@ -33,11 +33,6 @@ KeyboardPage PageForField(int id) {
   return found == std::end(kFieldPages) ? KeyboardPage::kDigits : found->page;
 }
 
-bool TakesLineOfText(const ControlTemplate& control) {
-  if (control.kind == ControlKind::kComboBox) return true;
-  return control.kind == ControlKind::kEdit && (control.style & (kReadOnly | kMultiLine)) == 0;
-}
-
 void EditWithKeyboard(const Control& field) {
   // The focus may have moved on, or another dialog opened, since this was asked for.
   if (!field.HasFocus() || CurrentDialogWindow != field.Owner()) return;
@@ -49,16 +44,16 @@ void EditWithKeyboard(const Control& field) {
 
 }  // namespace
 
-void ShowKeyboardForField(const DialogScreen& screen, int id) {
-  if (!OptionFlags.Has(AlternativeKeyboard)) return;
-  const ControlTemplate* control = FindControl(screen.Template(), id);
-  if (control == nullptr || !TakesLineOfText(*control)) return;
-  screen.Post([field = screen.Item(id)] { EditWithKeyboard(field); });
+bool OpensKeyboard(const ControlTemplate& control) {
+  if (!OptionFlags.Has(AlternativeKeyboard)) return false;
+  if (control.kind == ControlKind::kComboBox) return true;
+  return control.kind == ControlKind::kEdit && (control.style & (kReadOnly | kMultiLine)) == 0;
 }
 
-void KeepFirstFocusOffFields(const DialogScreen& screen) {
-  if (!OptionFlags.Has(AlternativeKeyboard) || screen.FocusedId() != 0) return;
-  if (std::ranges::any_of(screen.Template().controls, TakesLineOfText)) screen.Item(kOk).Focus();
+void ShowKeyboardForField(const DialogScreen& screen, int id) {
+  const ControlTemplate* control = FindControl(screen.Template(), id);
+  if (control == nullptr || !OpensKeyboard(*control)) return;
+  screen.Post([field = screen.Item(id)] { EditWithKeyboard(field); });
 }
 
 }  // namespace wexa
