@@ -1,0 +1,212 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "core/data/drift_alarm.h"
+#include "core/data/histories.h"
+#include "core/data/track_chain.h"
+#include "core/globals/map_task_request.h"
+#include "support/fake_clock.h"
+#include "support/sound_log.h"
+#include "support/temp_device.h"
+
+namespace wexa {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr HalfTurn kMetre = 1 / (kKmPerHalfTurn * 1000);
+constexpr DayStamp kSecond = 1 / kSecondsPerDay;
+
+TEST(Points, MoveAndProjectAtTheirOwnLatitude) {
+  Point point(L"A", L"", 60, 10);
+  EXPECT_TRUE(point.Flags.Has(PointPositionSet));
+  const HalfTurn longitude = point.LonHalfTurns, latitude = point.LatHalfTurns;
+  point.MoveByKm(1, 0);
+  EXPECT_EQ(point.Longitude, 10);
+  point.RecomputeDegrees();
+  EXPECT_NEAR(point.Longitude, 10.017966, 1e-6);
+
+  point.ProjectRotated(0, 1, longitude, latitude);  // a quarter turn takes east to north
+  EXPECT_NEAR(point.OffsetX / kMetre, 0, 0.01);
+  EXPECT_NEAR(point.OffsetY / kMetre, 1000, 0.01);
+  point.OffsetY *= 2;
+  point.UnprojectRotated(0, 1, longitude, latitude);
+  EXPECT_NEAR(point.LonHalfTurns * 180, 10.035933, 1e-6);
+}
+
+TEST(Points, TextsAreCutAndShown) {
+  FakeClock clock;
+  clock.SetLocal({2009, 3, 7, 8, 5, 9});
+  Point point(L"", L"G", 1.5, -2);
+  EXPECT_EQ(point.GetDisplayText(kTextWithGroup), L"G/");
+  EXPECT_EQ(point.GetDisplayText(0), L"1.500000N,2.000000W");
+  point.SetNameToTimestamp();
+  EXPECT_EQ(point.GetDisplayText(kTextWithGroup), L"G/090307-080509");
+
+  point.SetComment(L"a\nb\\nc\r\n\td");
+  EXPECT_EQ(point.Comment, L"a\r\nb\r\nc\r\nd");
+  point.SetComment(std::wstring(5000, L'x'));
+  EXPECT_EQ(point.Comment.size(), 4094u);
+}
+
+TEST(Points, AStyleCopyLeavesIdentityAndStateAlone) {
+  Point model(L"Model", L"G", 1, 2);
+  model.SetDisplayMode(PointDisplayMode::kDisplayed);
+  model.Flags.Set(PointRouteOnly);
+  model.ColourIndex = 3;
+  model.SetIconName(L"Flag");
+  Point point(L"Own", L"", 3, 4);
+  point.Flags.Set(PointHideName);
+
+  point.CopyStyleFrom(model);
+  EXPECT_EQ(point.Flags, Flags<PointFlags>(PointPositionSet, PointAlwaysShown, PointInactive));
+  EXPECT_EQ(std::tie(point.Name, point.ColourIndex, point.IconName), std::tuple(L"Own", 3, L""));
+  EXPECT_NE(point.Id, model.Id);
+
+  point.CopyFrom(model);
+  EXPECT_EQ(std::tie(point.Id, point.Flags, point.IconName, point.LonScaled),
+            std::tie(model.Id, model.Flags, model.IconName, model.LonScaled));
+}
+
+TEST(Alerts, PlayTheirSoundOrThePointsMemo) {
+  const TempDevice device;
+  const SoundLog sounds;
+  Alert alert;
+  alert.PlaySound(L"\\P", L"\\memo.wav");
+  alert.PlaySound(std::wstring(250, L'x'));
+  alert.SetFromInput(L"Near", kVoiceMemoSound, 400);
+  alert.PlaySound(L"\\P", L"\\memo.wav");
+  alert.Sound.clear();
+  alert.PlaySound(L"\\P");
+  EXPECT_THAT(sounds.Paths(), ElementsAre(L"\\P\\Son 1.wav", L"\\memo.wav"));
+  EXPECT_EQ(alert.Threshold, 0.4f);
+}
+
+TEST(Alerts, TheDriftAlarmBeepsEveryPeriodEvenWhenTheClockGoesBack) {
+  const TempDevice device;
+  FakeClock clock;
+  const SoundLog sounds;
+  DriftAlarm alarm;
+  std::vector<int> beeps;
+  for (int second = 0; second <= 22; second += 2) {
+    if (second == 14) clock.SetZoneOffsetMinutes(60);
+    if (alarm.Tick(L"\\P")) beeps.push_back(second);
+    clock.Advance(2000);
+  }
+  EXPECT_THAT(beeps, ElementsAre(6, 12, 14, 20));
+  EXPECT_EQ(sounds.Paths(), std::vector<std::wstring>(4, L"\\P\\Alarme.wav"));
+}
+
+TEST(Histories, ApproachSpeedCoversTheLastSamples) {
+  PositionHistory history;
+  history.Add(0, 0, 0);
+  history.Resize(3);
+  const auto speed_after = [&](double metres, double seconds) {
+    history.Add(0, metres * kMetre, seconds * kSecond);
+    return history.GetApproachSpeed(0, 5000 * kMetre);
+  };
+  EXPECT_EQ(speed_after(0, 0), NoValue);
+  EXPECT_EQ(speed_after(500, 30), NoValue);
+  EXPECT_NEAR(speed_after(1000, 60), 60, 0.01);
+  EXPECT_NEAR(speed_after(0, 90), -30, 0.01);
+
+  history.Resize(-4);
+  EXPECT_EQ(speed_after(0, 0), NoValue);
+  EXPECT_EQ(history.Capacity(), 1);
+}
+
+TEST(Histories, NearSamplesMergeIntoTheNewest) {
+  AltitudeHistory history;
+  history.MergeNearSamples = true;
+  history.Resize(30);
+  history.Add(0, 0, 100, 0);
+  history.Add(0, 100 * kMetre, 110, 60 * kSecond);
+  history.Add(0, 100.5 * kMetre, 115, 90 * kSecond);
+  EXPECT_EQ(history.GetChange().minutes, 0);
+  history.Add(0, 101.5 * kMetre, 120, 120 * kSecond);
+  history.Add(0, 102 * kMetre, 130, 180 * kSecond);
+  const AltitudeChange change = history.GetChange();
+  EXPECT_EQ(change.altitude, 30);
+  EXPECT_NEAR(change.distance, 101.5, 0.01);
+  EXPECT_NEAR(change.minutes, 3, 1e-5);
+}
+
+TEST(Tracks, ALongStepIsAGapUnlessSpeedExplainsIt) {
+  const struct {
+    TrackSample second;
+    bool gap;
+  } cases[] = {
+      {{.latitude = 100 * kMetre}, true},
+      {{.altitude = 100}, true},
+      {{.latitude = 50 * kMetre}, false},
+      {{.latitude = 100 * kMetre, .speed = 100}, false},
+      {{.latitude = 100 * kMetre, .merged_fix_count = 2}, false},
+      {{.latitude = 100 * kMetre, .flags = Flags<TrackPointFlags>()}, false},
+  };
+  for (const auto& [second, gap] : cases) {
+    TrackChain track;
+    track.Append().Set({});
+    track.Append().Set(second, 0.001f);
+    EXPECT_EQ(track.First()->Flags.Has(TrackGapAfter), gap);
+    EXPECT_EQ(track.Last()->Flags.Has(TrackGapBefore), gap);
+  }
+}
+
+TEST(Tracks, MergingWeighsByCountAndTurnsTheShortWay) {
+  const int courses[][3] = {{350, 10, 355}, {10, 350, 5}, {2, 342, 357}, {90, 130, 100}};
+  for (const auto [first, second, mean] : courses) {
+    TrackChain track;
+    track.Append().Set({.speed = 4, .course = first, .merged_fix_count = 3});
+    track.Append().Set({.latitude = 8 * kMetre, .speed = 8, .course = second});
+    track.Append().Set({.latitude = 12 * kMetre});
+    TrackPoint& point = *track.First();
+    track.MergeWithNext(point);
+    EXPECT_EQ(std::tie(point.Course, point.Speed, point.MergedFixCount), std::tuple(mean, 5.0f, 4));
+    EXPECT_NEAR(point.DistanceToNext / kMetre, 10, 0.001);
+    EXPECT_EQ(track.Last()->Previous, &point);
+  }
+}
+
+TEST(Tracks, CursorsStepOffADeletedPoint) {
+  TrackChain track;
+  TrackPoint* const points[] = {&track.Append(), &track.Append(), &track.Append()};
+  track.ReplayCursor = points[0];
+  track.SelectionCursor = points[2];
+  track.Erase(*points[2]);
+  track.Erase(*points[0]);
+  EXPECT_THAT((std::array{track.ReplayCursor, track.SelectionCursor, track.First(), track.Last()}),
+              ::testing::Each(points[1]));
+  track.Clear();
+  EXPECT_TRUE(track.IsEmpty() && !track.ReplayCursor && !track.SelectionCursor && !track.Last());
+}
+
+TEST(Tracks, SmoothingWeighsNeighboursAndStopsAtAGap) {
+  TrackChain track;
+  track.Append().Set({.speed = 900, .altitude = 9000, .flags = TrackGapAfter});
+  TrackPoint& point = track.Append();
+  point.Set({.speed = 10, .altitude = 100});
+  // 250 m and 300 s away, so that it counts half.
+  track.Append().Set({.latitude = 200 * kMetre, .speed = 400, .altitude = 250, .time = 300 * kSecond});
+  point.SmoothAround();
+  EXPECT_NEAR(point.SmoothedAltitude, 150, 0.01);
+  EXPECT_NEAR(point.SmoothedSpeed, 140, 0.01);
+  EXPECT_NEAR(point.ClimbRate, 30, 0.01);
+  EXPECT_NEAR(track.Last()->SmoothedAltitude, 200, 0.01);
+  EXPECT_EQ(track.First()->SmoothedAltitude, 0);
+}
+
+TEST(MapTasks, TheHighestRequestWaitsAndWakesTheThread) {
+  UpdateMapTaskRequest(MapTaskLoad);
+  EXPECT_EQ(UpdateMapTaskRequest(MapTaskTrim), MapTaskLoad);
+  EXPECT_EQ(WaitForMapTaskRequest(1, MapTaskQuit), MapTaskLoad);
+  EXPECT_EQ(UpdateMapTaskRequest(MapTaskNone), MapTaskLoad);
+  EXPECT_EQ(UpdateMapTaskRequest(MapTaskNone), MapTaskNone);
+
+  const std::jthread raiser([] { UpdateMapTaskRequest(MapTaskQuit); });
+  EXPECT_EQ(WaitForMapTaskRequest(3'600'000), MapTaskQuit);
+  UpdateMapTaskRequest(MapTaskNone);
+}
+
+}  // namespace
+}  // namespace wexa
