@@ -47,7 +47,7 @@ int GpsPort::CommandRate() const { return BaudRates[WithinRates(CommandRateIndex
 // The reading thread takes the lock again as soon as it lets go. The turnstile lets a waiter in.
 std::unique_lock<std::mutex> GpsPort::Lock() {
   const std::lock_guard turn(turnstile_);
-  return std::unique_lock(port_busy_);
+  return std::unique_lock(PortBusy);
 }
 
 std::wstring GpsPort::PortName() const {
@@ -77,12 +77,12 @@ bool GpsPort::OpenQuietly() {
     radio_.Switch(true);
     radio_switched_on_ = true;
   }
-  return port_ || OpenPort(ReadRate());
+  return PortHandle || OpenPort(ReadRate());
 }
 
 void GpsPort::SwitchRadioOn() {
-  if (!radio_found_on_) radio_found_on_ = radio_.IsOn();
-  if (*radio_found_on_) return;
+  if (!BluetoothModeFound) BluetoothModeFound = radio_.IsOn();
+  if (*BluetoothModeFound) return;
   ShowBusyBanner(L"Openning Bluetooth...");
   SleepFor(kRadioPauseMs);
   radio_.Switch(true);
@@ -101,17 +101,17 @@ bool GpsPort::OpenPort(int baud) {
   std::unique_ptr<SerialPort> opened = SerialPort::Open(PortName() + L':', baud);
   if (!opened) return false;
   const std::lock_guard lock(handle_mutex_);
-  port_ = std::move(opened);
-  chunk_size_ = ChunkSizeAt(baud);
+  PortHandle = std::move(opened);
+  ChunkSize = ChunkSizeAt(baud);
   is_open_ = true;
   return true;
 }
 
 void GpsPort::ClosePort() {
-  if (!port_) return;
+  if (!PortHandle) return;
   {
     const std::lock_guard lock(handle_mutex_);
-    port_.reset();
+    PortHandle.reset();
     is_open_ = false;
   }
   SleepFor(kClosePauseMs);
@@ -124,24 +124,24 @@ void GpsPort::Close() {
 }
 
 std::size_t GpsPort::Receive(char* destination, std::size_t count) {
-  return port_->Read({reinterpret_cast<std::uint8_t*>(destination), count}, kReadTimeoutMs);
+  return PortHandle->Read({reinterpret_cast<std::uint8_t*>(destination), count}, kReadTimeoutMs);
 }
 
 std::string_view GpsPort::ReadChunk() {
   const auto lock = Lock();
-  if (!port_) return kPortClosedMarker;
-  read_buffer_.resize(chunk_size_);
-  return {read_buffer_.data(), Receive(read_buffer_.data(), read_buffer_.size())};
+  if (!PortHandle) return kPortClosedMarker;
+  ReadBuffer.resize(ChunkSize);
+  return {ReadBuffer.data(), Receive(ReadBuffer.data(), ReadBuffer.size())};
 }
 
 void GpsPort::InterruptRead() {
   const std::lock_guard lock(handle_mutex_);
-  if (port_) port_->Interrupt();
+  if (PortHandle) PortHandle->Interrupt();
 }
 
 void GpsPort::ResetBuffers() {
   const auto lock = Lock();
-  read_buffer_.clear();
+  ReadBuffer.clear();
 }
 
 void GpsPort::WriteRecord(BufferedFile& file) const {

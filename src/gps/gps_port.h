@@ -115,16 +115,16 @@ class GpsPort {
   bool UpdateStaticNav(bool on);
 
   BluetoothRadio& radio_;
-  std::optional<bool> radio_found_on_;  // before the program first touched it
+  std::optional<bool> BluetoothModeFound;  // on or off, before the program first touched it
   bool radio_switched_on_ = false;
 
   std::mutex turnstile_;
-  std::mutex port_busy_;
-  std::mutex handle_mutex_;  // lets `InterruptRead` reach the port while a read holds `port_busy_`
-  std::unique_ptr<SerialPort> port_;
+  std::mutex PortBusy;
+  std::mutex handle_mutex_;  // lets `InterruptRead` reach the port while a read holds `PortBusy`
+  std::unique_ptr<SerialPort> PortHandle;
   std::atomic<bool> is_open_ = false;
-  std::size_t chunk_size_ = 0;
-  std::string read_buffer_;
+  std::size_t ChunkSize = 0;
+  std::string ReadBuffer;
 };
 
 }  // namespace wexa

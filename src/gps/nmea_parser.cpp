@@ -12,8 +12,8 @@ namespace {
 constexpr double kLongestSilenceSeconds = 60;
 constexpr std::string_view kBaudRateLabel = "Baud rate";
 
-constexpr NmeaFlag kReceiverFlags[] = {PositionValid, SatellitesComplete, NewFix,
-                                       ClockTimeSet,  DataGap,            ClockDateSet};
+constexpr NmeaFlag kReceiverFlags[] = {PositionValid, SatellitesComplete, NewFix, ClockTimeSet,
+                                       DataGap,       ClockDateSet};
 
 }  // namespace
 
@@ -22,12 +22,12 @@ void NmeaParser::Feed(std::string_view chunk) {
   if (chunk.empty()) return;
 
   const std::lock_guard lock(GpsDataLock);
-  const double silence = std::round((GetLocalTimeDays() - last_chunk_time_) * kSecondsPerDay);
+  const double silence = std::round((GetLocalTimeDays() - LastChunkTime) * kSecondsPerDay);
   NmeaFlags.Clear(DataChanged);
   NmeaFlags.Set(DataGap, silence > kLongestSilenceSeconds);
   while (auto sentence = splitter_.NextSentence(chunk)) Dispatch(*sentence);
   // Read afterwards, so that setting the clock from this chunk is not taken for a silence.
-  last_chunk_time_ = GetLocalTimeDays();
+  LastChunkTime = GetLocalTimeDays();
 }
 
 void NmeaParser::Dispatch(NmeaSentence& sentence) {

@@ -52,10 +52,10 @@ class NmeaParser : public NmeaState {
   void StoreShown(Value& shown, const NewValue& value);
 
   SentenceSplitter splitter_;
-  std::array<int, 12> used_prns_{};
-  int next_gsv_message_ = 1;
-  float signal_sum_ = 0;
-  DayStamp last_chunk_time_ = 0;
+  std::array<int, 12> UsedPrns{};
+  int NextGsvMessage = 1;
+  float SignalSum = 0;
+  DayStamp LastChunkTime = 0;
 };
 
 }  // namespace wexa

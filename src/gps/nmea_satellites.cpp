@@ -23,19 +23,19 @@ void NmeaParser::ParseGsv(NmeaSentence& sentence) {
   const std::optional<int> in_view = sentence.NextInt();
   if (message == 1) ClearSatellites();
   // A lost message empties the table until the next cycle begins.
-  if (!message_count || message != next_gsv_message_ || *message > *message_count || !in_view) {
+  if (!message_count || message != NextGsvMessage || *message > *message_count || !in_view) {
     ClearSatellites();
     return;
   }
 
-  ++next_gsv_message_;
+  ++NextGsvMessage;
   SatellitesInView = *in_view;
   while (sentence.HasFieldsLeft()) {
     if (const std::optional<int> prn = sentence.NextInt()) TakeSatellite(*prn, sentence);
   }
   if (message == message_count) {
     NmeaFlags.Set(SatellitesComplete);
-    CurrentFix.Signal = signal_sum_;
+    CurrentFix.Signal = SignalSum;
   }
 }
 
@@ -46,10 +46,10 @@ void NmeaParser::TakeSatellite(int prn, NmeaSentence& sentence) {
   satellite.Azimuth = sentence.NextInt().value_or(0);
   const int snr = std::clamp(sentence.NextInt().value_or(0), 0, kStrongestSnr);
   satellite.Snr = -snr;
-  for (const int used : used_prns_) {
+  for (const int used : UsedPrns) {
     if (used != prn) continue;
     satellite.Snr = snr;
-    signal_sum_ = AddSignal(signal_sum_, snr);
+    SignalSum = AddSignal(SignalSum, snr);
   }
   SatelliteCount = std::min(SatelliteCount + 1, kMaxSatellites - 1);
 }
@@ -57,14 +57,14 @@ void NmeaParser::TakeSatellite(int prn, NmeaSentence& sentence) {
 void NmeaParser::ClearSatellites() {
   Satellites = {};
   SatelliteCount = 0;
-  next_gsv_message_ = 1;
-  signal_sum_ = 0;
+  NextGsvMessage = 1;
+  SignalSum = 0;
   NmeaFlags.Clear(SatellitesComplete);
 }
 
 void NmeaParser::ParseGsa(NmeaSentence& sentence) {
   sentence.SkipFields(2);  // selection mode, kind of fix
-  for (int& prn : used_prns_) prn = sentence.NextInt().value_or(0);
+  for (int& prn : UsedPrns) prn = sentence.NextInt().value_or(0);
   if (sentence.CommaCount() == 18) sentence.SkipFields(1);
 
   const std::string_view dop = sentence.NextField();

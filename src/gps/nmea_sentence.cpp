@@ -16,7 +16,8 @@ constexpr std::size_t kOverlongLine = 99;
 // Of all but the leading '$'. Bytes count as signed, so a stray one above 0x7F never passes.
 std::uint32_t Checksum(std::string_view text) {
   std::uint32_t sum = 0;
-  for (const char c : text.substr(1)) sum ^= static_cast<std::uint32_t>(static_cast<signed char>(c));
+  for (const char c : text.substr(1))
+    sum ^= static_cast<std::uint32_t>(static_cast<signed char>(c));
   return sum;
 }
 
@@ -63,18 +64,18 @@ std::optional<float> NmeaSentence::NextFloat() {
   return IsNumericField(field) ? ScanFloat(field) : std::nullopt;
 }
 
-SentenceSplitter::SentenceSplitter() { line_.reserve(kOverlongLine); }
+SentenceSplitter::SentenceSplitter() { Accumulator.reserve(kOverlongLine); }
 
 std::optional<NmeaSentence> SentenceSplitter::NextSentence(std::string_view& chunk) {
   while (!chunk.empty()) {
     const char byte = chunk.front();
     chunk.remove_prefix(1);
-    if (line_ended_ || byte == '$') line_.clear();
+    if (line_ended_ || byte == '$') Accumulator.clear();
     line_ended_ = byte == '\n';
-    if (line_.size() == kOverlongLine) continue;
+    if (Accumulator.size() == kOverlongLine) continue;
     if (!line_ended_) {
-      line_ += byte;
-    } else if (auto sentence = NmeaSentence::Check(line_)) {
+      Accumulator += byte;
+    } else if (auto sentence = NmeaSentence::Check(Accumulator)) {
       return sentence;
     }
   }

@@ -51,7 +51,7 @@ class SentenceSplitter {
   std::optional<NmeaSentence> NextSentence(std::string_view& chunk);
 
  private:
-  std::string line_;
+  std::string Accumulator;
   bool line_ended_ = false;
 };
 

@@ -88,14 +88,14 @@ bool SatelliteView::IsReceiverActive(int sentence_count, bool reset) {
 
 void SatelliteView::CopyTable(const NmeaState& receiver, bool port_closed) {
   if (receiver.NmeaFlags.Has(SatellitesComplete)) {
-    table_copy_ = {receiver.Satellites, std::clamp(receiver.SatellitesInView, 0, kMaxSatellites)};
+    TableCopy = {receiver.Satellites, std::clamp(receiver.SatellitesInView, 0, kMaxSatellites)};
   }
   if (!port_closed) return;
-  for (SatelliteInfo& satellite : table_copy_.Entries) satellite.Snr = -std::abs(satellite.Snr);
+  for (SatelliteInfo& satellite : TableCopy.Entries) satellite.Snr = -std::abs(satellite.Snr);
 }
 
 std::span<const SatelliteInfo> SatelliteView::Satellites() const {
-  return std::span(table_copy_.Entries).first(table_copy_.Count);
+  return std::span(TableCopy.Entries).first(TableCopy.Count);
 }
 
 void SatelliteView::DrawSky(const SkyPalette& palette, int course, const SkyViewInput& input) {

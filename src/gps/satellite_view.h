@@ -60,7 +60,7 @@ class SatelliteView {
   void DrawSky(const SkyPalette& palette, int course, const SkyViewInput& input);
 
   OffscreenBitmap bitmap_;
-  SatelliteTable table_copy_;  // the last complete cycle
+  SatelliteTable TableCopy;  // the last complete cycle
   int last_sentence_count_ = -1;
   std::int64_t activity_deadline_ = 0;
 };

@@ -27,7 +27,7 @@ bool GpsPort::SendBytes(std::string_view bytes) {
   const int count = static_cast<int>(bytes.size());
   const int timeout_ms = count * (10'000 / CommandRate() + 1) + 100;
   const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  if (!port_ || !port_->Write(data, timeout_ms)) return false;
+  if (!PortHandle || !PortHandle->Write(data, timeout_ms)) return false;
   // Time for the bytes to cross the line, and for the receiver to digest them.
   SleepFor(count * 9000 / std::min(ReadRate(), CommandRate()) + 50);
   return true;
@@ -47,7 +47,8 @@ std::optional<std::string> GpsPort::WaitForPattern(int timeout_ms, std::string_v
     char piece[256];
     window.append(piece, Receive(piece, sizeof piece));
     const std::size_t start = window.find(pattern);
-    if (start != window.npos && start + wanted <= window.size()) return window.substr(start, wanted);
+    if (start != window.npos && start + wanted <= window.size())
+      return window.substr(start, wanted);
     if (window.size() > wanted) window.erase(0, window.size() - wanted);
   }
   return std::nullopt;
