@@ -75,7 +75,7 @@ PixelPoint MapPainter::MarkerPosition() const {
   if (!target) return ScreenPositionOf(*view_.Points.Gps);
 
   const PixelPoint centre = projector_.ScreenCentre;
-  const PixelPoint offset = ScreenPositionOf(*target) - centre;
+  const PixelPoint offset = projector_.ToScreen({target->OffsetX, target->OffsetY}) - centre;
   const double length = std::hypot(offset.x, offset.y);
   const int half_diagonal = ScreenDiagonal / 2;
   const double reach = 0.4 * half_diagonal;
