@@ -81,9 +81,10 @@ void GraphPainter::DrawLegend() {
     for (const Curve& curve : curves_) {
       const SeriesKind& kind = *curve.kind;
       if (end == &Curve::low && kind.StartsAtZero) continue;
-      Write(Sprintf(L"%s: ", kind.Label) + kind.Format(curve.*end, units_), box, curve.colour,
-            TextAlign::kLeft);
-      box.left += kind.LegendWidth * metrics_.Factor;
+      const std::wstring text = Sprintf(L"%s: ", kind.Label) + kind.Format(curve.*end, units_);
+      Write(text, box, curve.colour, TextAlign::kLeft);
+      box.left +=
+          std::max(kind.LegendWidth * metrics_.Factor, canvas_.MeasureText(text + L' ').width);
     }
   };
   draw_row(L"Max:", metrics_.PanelHeight, &Curve::high);

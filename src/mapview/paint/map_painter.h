@@ -59,7 +59,7 @@ class MapPainter {
 
   // layers/altitude_band.cpp
   void DrawAltitudeBand();
-  void DrawBandScale(float altitude, int y);
+  void DrawProfileWithCursors(const AltitudeRange& range);
   void DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
                         const Pen& pen);
   PixelPoint BandPosition(const TrackPoint& point, const AltitudeRange& range) const;

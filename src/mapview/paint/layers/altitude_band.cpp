@@ -13,12 +13,27 @@ constexpr int kBandMargin = 5;  // below the lower scale
 }  // namespace
 
 void MapPainter::DrawAltitudeBand() {
-  const TrackLayer& track = view_.LiveTrack();
-  const AltitudeRange range = AltitudeRangeOf(track, units_);
-  DrawBandScale(range.Highest, area_.bottom - kBandMargin - metrics_.ProfileHeight);
-  DrawBandScale(range.Lowest, area_.bottom - kBandMargin);
-  if (!(view_.Tracks.LiveDistance > 0)) return;
+  const AltitudeRange range = AltitudeRangeOf(view_.LiveTrack(), units_);
+  const float scales[] = {range.Highest, range.Lowest};
+  for (const float altitude : scales) {
+    const int y = BandRow(altitude, range);
+    const std::array<PixelPoint, 2> line = {{{area_.right + 1, y}, {area_.left - 1, y}}};
+    DrawHaloPolyline(canvas_, line, style_.HaloPen, SolidPen(kBandColour));
+  }
+  if (view_.Tracks.LiveDistance > 0) DrawProfileWithCursors(range);
 
+  // These come last, since a climb starts right where the lower one stands.
+  for (const float altitude : scales) {
+    const int y = BandRow(altitude, range);
+    DrawHaloText(FormatAltitude(altitude, units_),
+                 {area_.left + 5, y - metrics_.FontHeight - 6,
+                  area_.left + 10 * metrics_.LabelFontWidth, y - 1},
+                 style_.LabelFont, kBandColour, TextAlign::kLeft);
+  }
+}
+
+void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
+  const TrackLayer& track = view_.LiveTrack();
   DrawProfileGraph({track.First(), track.Last()}, range, style_.HaloPen, SolidPen(kBandColour));
   if (track.ReplayCursor) {
     const auto [x, y] = BandPosition(*track.ReplayCursor, range);
@@ -33,15 +48,6 @@ void MapPainter::DrawAltitudeBand() {
   if (const auto section = view_.SelectedSection()) {
     DrawProfileGraph(*section, range, kNoPen, style_.RoutePen);
   }
-}
-
-void MapPainter::DrawBandScale(float altitude, int y) {
-  DrawHaloText(FormatAltitude(altitude, units_),
-               {area_.left + 5, y - metrics_.FontHeight - 6,
-                area_.left + 10 * metrics_.LabelFontWidth, y - 1},
-               style_.LabelFont, kBandColour, TextAlign::kLeft);
-  const std::array<PixelPoint, 2> line = {{{area_.right + 1, y}, {area_.left - 1, y}}};
-  DrawHaloPolyline(canvas_, line, style_.HaloPen, SolidPen(kBandColour));
 }
 
 // One vertex a column, at the mean altitude of the points that fall into it.
