@@ -107,8 +107,6 @@ void LineEditWidget::paintEvent(QPaintEvent* event) {
 
 MultiLineEditWidget::MultiLineEditWidget(DialogPane& dialog, const ControlTemplate& layout)
     : ControlOf(dialog, dialog, layout) {
-  setFrameShape(NoFrame);
-  setContentsMargins(Scaled(2), Scaled(2), Scaled(2), Scaled(2));
   setReadOnly(Has(kReadOnly));
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
   connect(this, &QPlainTextEdit::textChanged, [this] { Notify({WindowEvent::kTextChanged}); });

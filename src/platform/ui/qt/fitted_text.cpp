@@ -31,6 +31,7 @@ bool FittedText::TrySizes(int largest, int smallest, int wrapping) {
       font_.setStretch(stretch);
       const QSize needed = QFontMetrics(font_).boundingRect(box_, wrapping, text_).size();
       width_ = needed.width();
+      overhangs_ = needed.height() > box_.height();
       // The top of a line's cell is blank, and may stick out.
       if (width_ <= box_.width() && needed.height() - size / 6 <= box_.height()) return true;
     }
@@ -41,8 +42,8 @@ bool FittedText::TrySizes(int largest, int smallest, int wrapping) {
 void FittedText::Draw(QPainter& painter, QColor colour, Qt::Alignment alignment) const {
   painter.setFont(font_);
   painter.setPen(colour);
-  painter.drawText(box_, wrapping_ | Qt::TextDontClip | (alignment | Qt::AlignVCenter).toInt(),
-                   text_);
+  alignment |= overhangs_ ? Qt::AlignBottom : Qt::AlignVCenter;
+  painter.drawText(box_, wrapping_ | Qt::TextDontClip | alignment.toInt(), text_);
 }
 
 QFont ShrinkToWidth(const QFont& largest, const QString& text, int width) {

@@ -28,6 +28,7 @@ class FittedText {
   QRect box_;
   int wrapping_ = Qt::TextWordWrap;
   int width_ = 0;
+  bool overhangs_ = false;
   bool fits_ = false;
 };
 

@@ -28,6 +28,7 @@ class DeviceStyle : public QProxyStyle {
         const bool lying = widget && option && option->state.testFlag(State_Horizontal);
         return lying ? widget->height() : Scaled(11);
       }
+      case PM_DefaultFrameWidth: return Scaled(2);
       case PM_ScrollBarSliderMin: return Scaled(20);
       case PM_TextCursorWidth: return Scaled(1);
       case PM_MaximumDragDistance: return -1;

@@ -31,9 +31,6 @@ TouchList::TouchList(QWidget* parent) : QTreeWidget(parent), sizer_(new RowSizer
   setVerticalScrollMode(ScrollPerPixel);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-  setFrameShape(NoFrame);
-  const int frame = theme::Scaled(2);
-  setContentsMargins(frame, frame, frame, frame);
 }
 
 QRect TouchList::RowRect(const QTreeWidgetItem& item) const {

@@ -1,0 +1,153 @@
+#include "platform/ui/screen.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/message_loop.h"
+#include "sample_dialog.h"
+#include "support/ui_driver.h"
+
+namespace wexa {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGreen{0, 255, 0};
+constexpr MenuBarTemplate kSoftKeys{{71, L" "}, {72, L" "}};
+
+class ScreenTest : public testing::Test {
+ protected:
+  void RunProgram() {
+    const Screen screen({.size = {240, 320}, .smartphone = true});
+    CreateMainWindow(L"Map", [this](Window window, const WindowEvent& event) {
+      told.events.push_back(event);
+      if (event.kind == WindowEvent::kInit) window.SetMenuBar(&kSoftKeys);
+      if (event.kind == WindowEvent::kClose) QuitMessageLoop();
+      return true;
+    });
+    RunMessageLoop();
+  }
+
+  Pixel ShownAt(PixelPoint point) { return ui.Screenshot().At(point); }
+
+  sample::Record told;
+  sample::Record dialog;
+  UiDriver ui{[this] { RunProgram(); }};
+  const Window main = ui.Main();
+};
+
+TEST_F(ScreenTest, MainWindowGetsThePenInClientPixelsAndTheKeys) {
+  EXPECT_EQ(main.ScreenRect(), (PixelRect{0, 26, 240, 320}));
+  told.events.clear();
+  ui.Drag({10, 20}, {50, 60}, 1);
+  ui.PressKey(Key::k7);
+  ui.PressKey(Key::kSoftRight);
+
+  using enum WindowEvent::Kind;
+  using testing::FieldsAre;
+  std::vector<std::tuple<WindowEvent::Kind, PixelPoint, bool, Key, int>> seen;
+  for (const auto& event : told.events) {
+    seen.emplace_back(event.kind, event.point, event.pen_down, event.key, event.id);
+  }
+  EXPECT_THAT(seen, ElementsAre(FieldsAre(kPenDown, PixelPoint{10, 20}, true, Key::kOther, 0),
+                                FieldsAre(kPenMove, PixelPoint{50, 60}, true, Key::kOther, 0),
+                                FieldsAre(kPenUp, PixelPoint{50, 60}, false, Key::kOther, 0),
+                                FieldsAre(kKeyDown, PixelPoint{}, false, Key::k7, 0),
+                                FieldsAre(kKeyUp, PixelPoint{}, false, Key::k7, 0),
+                                FieldsAre(kCommand, PixelPoint{}, false, Key::kOther, 72)));
+}
+
+TEST_F(ScreenTest, TimersOfTheMainWindowAreServedBehindDialogsButItsInputIsNot) {
+  ui.Start([this] { sample::Run(dialog); });
+  const Window closed_later = ui.Front();
+  ui.Start([] { ShowMessageBox({L"Look", L"Info!"}); });
+  told.events.clear();
+  std::jthread([this] {
+    for (const int id : {1, 2, 3}) main.PostTimer(id);
+  }).join();
+  ui.Tap({-5, -60});
+  ui.PressKey(Key::k1);
+  EXPECT_THAT(told.Ids(WindowEvent::kTimer), ElementsAre(1, 2, 3));
+  EXPECT_EQ(told.events.size(), 3U);
+
+  ui.Press(L"OK");
+  ui.Press(L"Cancel");
+  ui.Start([this] { sample::Run(dialog); });
+  closed_later.PostTimer(4);
+  ui.WaitForIdle();
+  EXPECT_THAT(dialog.Ids(WindowEvent::kTimer), IsEmpty());
+}
+
+TEST_F(ScreenTest, ABurstOfInvalidationsPaintsOnce) {
+  told.events.clear();
+  ui.Start([this] {
+    for (int i = 0; i < 50; ++i) main.Invalidate();
+  });
+  EXPECT_EQ(told.Ids(WindowEvent::kPaint).size(), 1U);
+}
+
+TEST_F(ScreenTest, WindowKeepsItsPictureUnderWhateverCoversIt) {
+  constexpr PixelPoint kSpot{120, 310};
+  ui.Start([this] { WindowCanvas(main).Clear(kRed); });
+  ShowScreenOverlay(Bitmap({240, 24}, kGreen), {0, 296});
+  EXPECT_EQ(ShownAt(kSpot), ToPixel(kGreen));
+  SetScreenBlank(true);
+  EXPECT_EQ(ShownAt(kSpot), ToPixel(kBlack));
+  ui.Tap({5, 5});
+  EXPECT_EQ(told.Ids(WindowEvent::kPenDown).size(), 1U);
+  SetScreenBlank(false);
+  HideScreenOverlay();
+  ui.Start([this] { sample::Run(dialog); });
+  EXPECT_NE(ShownAt(kSpot), ToPixel(kRed));
+  ui.PressKey(Key::kEscape);
+  EXPECT_EQ(ShownAt(kSpot), ToPixel(kRed));
+}
+
+TEST_F(ScreenTest, FullScreenGivesTheMainWindowTheTitleBarsRoomButNotTheDialogs) {
+  told.events.clear();
+  ui.Start([] { SetMainWindowFullScreen(true); });
+  EXPECT_EQ(main.ClientRect(), (PixelRect{0, 0, 240, 320}));
+  EXPECT_EQ(told.Ids(WindowEvent::kSize).size(), 1U);
+  ui.Start([this] { sample::Run(dialog); });
+  EXPECT_EQ(ui.Front().ScreenRect(), (PixelRect{0, 26, 240, 294}));
+  ui.PressTitleOk();
+  EXPECT_EQ(ui.Front(), main);
+}
+
+TEST_F(ScreenTest, ClosingWaitsForDialogsToUnwindAndAnswersQuestionsSafely) {
+  std::optional<Answer> answer;
+  bool closed_too_early = true;
+  ui.Start([&] {
+    sample::Run(dialog);
+    answer = ShowMessageBox({L"Keep the track?", L"Confirmation", BoxIcon::kQuestion,
+                             BoxButtons::kYesNo, Answer::kYes});
+    closed_too_early = !told.Ids(WindowEvent::kClose).empty();
+  });
+  ui.Press(sample::kMore);
+  ui.Close();
+  EXPECT_THAT(dialog.results, ElementsAre(0, 0));
+  EXPECT_EQ(answer, Answer::kYes);
+  EXPECT_FALSE(closed_too_early);
+  EXPECT_EQ(told.Ids(WindowEvent::kClose).size(), 1U);
+  EXPECT_FALSE(PostToUi([] {}));
+}
+
+TEST_F(ScreenTest, AWorkerNeverWaitsForItsBox) {
+  const MessageBox question{L"Fix it?", L"Confirmation!", BoxIcon::kQuestion, BoxButtons::kYesNo};
+  std::optional<Answer> answer;
+  PostMessageBox(question, [&](Answer given) { answer = given; });
+  EXPECT_EQ(ShowMessageBox({L"Failed", L"Error!"}), Answer::kOk);
+  ui.WaitForIdle();
+  EXPECT_EQ(ui.BoxText(), L"Failed");
+  ui.PressKey(Key::kEnter);
+  EXPECT_EQ(ui.BoxText(), L"Fix it?");
+  ui.Press(L"Yes");
+  EXPECT_EQ(answer, Answer::kYes);
+}
+
+}  // namespace
+}  // namespace wexa
