@@ -1,10 +1,13 @@
 #include "maps/image/gif_reader.h"
 
+#include <algorithm>
+
 namespace wexa {
 namespace {
 
 constexpr std::uint8_t kExtension = 0x21;
 constexpr std::uint8_t kImageDescriptor = 0x2C;
+constexpr std::string_view kAnimationLoop = "NETSCAPE2.0";
 constexpr std::uint8_t kHasOwnColours = 0x80;
 constexpr std::uint8_t kInterlaced = 0x40;
 
@@ -31,14 +34,23 @@ bool GifReader::ReadScreen() {
          ReadColours(256);
 }
 
-// An extension is taken to hold one sub-block.
 bool GifReader::SkipToImage() {
   std::uint8_t introducer = 0;
   while (Read({&introducer, 1})) {
     if (introducer != kExtension) return introducer == kImageDescriptor;
-    std::uint8_t label_and_size[2];
-    std::uint8_t block_and_terminator[256];
-    if (!Read(label_and_size) || !Read({block_and_terminator, label_and_size[1] + 1U})) break;
+    if (!SkipExtension()) break;
+  }
+  return false;
+}
+
+bool GifReader::SkipExtension() {
+  std::uint8_t label = 0;
+  if (!Read({&label, 1})) return false;
+  std::array<std::uint8_t, 255> buffer;
+  for (std::uint8_t size = 0; Read({&size, 1});) {
+    if (size == 0) return true;
+    const auto block = std::span(buffer).first(size);
+    if (!Read(block) || std::ranges::equal(block, kAnimationLoop)) break;
   }
   return false;
 }

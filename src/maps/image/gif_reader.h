@@ -17,6 +17,7 @@ class GifReader : public ImageReader {
 
   bool ReadScreen();
   bool SkipToImage();
+  bool SkipExtension();
   bool ReadImageDescriptor();
   bool ReadColours(int count);
   bool Read(std::span<std::uint8_t> bytes) { return file_.Read(bytes) == bytes.size(); }
