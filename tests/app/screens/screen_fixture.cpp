@@ -1,0 +1,63 @@
+#include "app/screens/screen_fixture.h"
+
+#include <cstdlib>
+
+#include "app/main_window/screen_metrics.h"
+#include "app/soft_timers.h"
+#include "core/globals/options.h"
+#include "core/globals/state_flags.h"
+#include "core/globals/windows.h"
+#include "core/text/format.h"
+#include "platform/system/device_folder.h"
+
+namespace wexa {
+
+void ScreenTest::UseDevice(const TestDevice& device) {
+  SwitchOff();
+  SwitchOn(device);
+}
+
+void ScreenTest::SwitchOn(const TestDevice& device) {
+  device_ = device;
+  files_.Configure(device.smartphone ? "[device]\ntype = smartphone\n" : "");
+  PrepareDeviceFolder();
+  StateFlags.Assign(0);
+  OptionFlags.Assign(kDefaultOptionFlags);
+
+  ui_.emplace(ScreenOptions{.size = device.size, .smartphone = device.smartphone});
+  CurrentDialogWindow = MainWindow = ui_->Main();
+  ui_->Call([this] {
+    MeasureScreen();
+    view_ = std::make_unique<MapView>(MainWindow.ClientRect());
+    MainMapView = view_.get();
+    view_->ProgramFolder = kDeviceProgramFolder;
+    view_->LoadPointIcons();
+  });
+  StartTimerThread();
+}
+
+void ScreenTest::SwitchOff() {
+  StopTimerThread();
+  ui_.reset();
+  MainMapView = nullptr;
+  view_.reset();
+}
+
+void ScreenTest::ExpectTidy(std::string_view name) {
+  EXPECT_THAT(ui_->LayoutFaults(), testing::IsEmpty()) << name << " on " << device_.name;
+  if (const char* folder = std::getenv("WEXA_SCREENSHOTS")) {
+    ui_->SaveScreenshot(Sprintf("%s/%s-%s.png", std::string_view(folder), name, device_.name));
+  }
+}
+
+void ScreenTest::ExpectTidyOnEveryDevice(std::string_view name, const std::function<void()>& open) {
+  for (const TestDevice& device :
+       {kPortraitDevice, kLandscapeDevice, kLargeDevice, kSmartphoneDevice}) {
+    UseDevice(device);
+    Open(open);
+    EXPECT_GT(ui_->Depth(), 0) << name << " did not open";
+    ExpectTidy(name);
+  }
+}
+
+}  // namespace wexa
