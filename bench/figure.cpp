@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <limits>
 
 namespace wexa::bench {
@@ -21,6 +22,22 @@ double Seconds(const Work& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorSeconds(const Work& work) {
+  const std::clock_t start = std::clock();
+  work();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+double BestRatio(double (*time)(const Work&), const Work& work, const Work& baseline, int rounds) {
+  double best_work = kNever;
+  double best_baseline = kNever;
+  for (int round = 0; round < rounds; ++round) {
+    best_baseline = std::min(best_baseline, time(baseline));
+    best_work = std::min(best_work, time(work));
+  }
+  return best_work / best_baseline;
 }
 
 }  // namespace
@@ -40,13 +57,11 @@ double BestSeconds(const Work& work, int rounds) {
 }
 
 double TimeRatio(const Work& work, const Work& baseline, int rounds) {
-  double best_work = kNever;
-  double best_baseline = kNever;
-  for (int round = 0; round < rounds; ++round) {
-    best_baseline = std::min(best_baseline, Seconds(baseline));
-    best_work = std::min(best_work, Seconds(work));
-  }
-  return best_work / best_baseline;
+  return BestRatio(Seconds, work, baseline, rounds);
+}
+
+double ProcessorTimeRatio(const Work& work, const Work& baseline, int rounds) {
+  return BestRatio(ProcessorSeconds, work, baseline, rounds);
 }
 
 void Require(bool condition, std::string_view what) {

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/system/device_status.h"
+#include "platform/system/process.h"
 
 namespace wexa {
 
@@ -13,7 +14,9 @@ namespace wexa {
 template <typename Element>
 std::unique_ptr<Element[]> AllocatePixels(std::size_t count) {
   if (count * sizeof(Element) > ReadMemoryState().available) return nullptr;
-  return std::unique_ptr<Element[]>(new (std::nothrow) Element[count]);
+  std::unique_ptr<Element[]> pixels(new (std::nothrow) Element[count]);
+  ExpectToFill(pixels.get(), count * sizeof(Element));
+  return pixels;
 }
 
 }  // namespace wexa

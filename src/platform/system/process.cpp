@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -122,6 +123,13 @@ TerminationWatcher::TerminationWatcher(std::function<void()> on_request)
 TerminationWatcher::~TerminationWatcher() {
   for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
     sigaction(kTerminationSignals[i], &state_->previous[i], nullptr);
+  }
+}
+
+void ExpectToFill(void* memory, std::size_t size) {
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  if (memory != nullptr && std::align(kLargePage, kLargePage, memory, size) != nullptr) {
+    madvise(memory, size / kLargePage * kLargePage, MADV_HUGEPAGE);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,10 @@ class TerminationWatcher {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// A hint that all of this fresh memory is about to be written, which the host can then supply in
+// far fewer, larger pages.
+void ExpectToFill(void* memory, std::size_t size);
 
 // For background work: the calling thread yields to the others from now on.
 void LowerThreadPriority();
