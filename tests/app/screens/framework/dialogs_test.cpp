@@ -2,6 +2,7 @@
 #include "app/screens/framework/keyboard/keyboard.h"
 #include "app/screens/framework/menu_screen.h"
 #include "app/screens/framework/sample_screen.h"
+#include "app/screens/framework/wait_for_fix.h"
 #include "app/screens/screen_fixture.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
@@ -81,6 +82,21 @@ TEST_F(DialogsTest, ArmedDriftAlarmOpensTheQuickMenuAndCancels) {
   Ui().Press(L"Back");
   EXPECT_EQ(Ui().Depth(), 0);
   EXPECT_EQ(result_, kCancelled);
+}
+
+TEST_F(DialogsTest, WaitForAFixIsOfferedOnlyBeforeTheFirst) {
+  Open([this] { result_ = ConfirmWaitForFix(); });
+  EXPECT_EQ(Ui().BoxText(), L"Function not available with a fix!\nDo you want to wait until?");
+  Ui().Press(L"No");
+  EXPECT_EQ(Ui().Depth(), 0);
+  EXPECT_FALSE(result_);
+
+  Open([this] {
+    View().GpsPoint().SetLatLon(48.5, 2.25);
+    result_ = ConfirmWaitForFix();
+  });
+  EXPECT_EQ(Ui().Depth(), 0);
+  EXPECT_TRUE(result_);
 }
 
 TEST_F(DialogsTest, GridAddsColumnsUntilRowsAreHighEnough) {
