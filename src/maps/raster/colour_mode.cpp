@@ -1,7 +1,9 @@
 #include "maps/raster/colour_mode.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 namespace wexa {
 namespace {
@@ -31,6 +33,22 @@ void ConvertAll(const std::uint8_t* rgb, int count, MapPixel* pixels) {
   for (int i = 0; i < count; ++i, rgb += 3) pixels[i] = Convert(rgb[0], rgb[1], rgb[2]);
 }
 
+// The compiler packs several pixels at once, but only from a fixed number of whole words. The last
+// word of a block reaches into the next pixel, so the end of the row is done one by one.
+void PackAll(const std::uint8_t* rgb, int count, MapPixel* pixels) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr int kBlock = 16;
+  for (; count > kBlock; count -= kBlock, rgb += 3 * kBlock, pixels += kBlock) {
+    std::uint32_t words[kBlock];
+#pragma GCC unroll 16
+    for (int i = 0; i < kBlock; ++i) std::memcpy(&words[i], rgb + 3 * i, sizeof words[i]);
+    for (int i = 0; i < kBlock; ++i) {
+      pixels[i] = PackPixel(words[i] & 0xFF, words[i] >> 8 & 0xFF, words[i] >> 16 & 0xFF);
+    }
+  }
+  ConvertAll<PackPixel>(rgb, count, pixels);
+}
+
 }  // namespace
 
 void ConvertPixels(const std::uint8_t* rgb, int count, MapColourMode mode, MapPixel* pixels) {
@@ -38,7 +56,7 @@ void ConvertPixels(const std::uint8_t* rgb, int count, MapColourMode mode, MapPi
     case MapColourMode::kInverted: return ConvertAll<Inverted>(rgb, count, pixels);
     case MapColourMode::kNight: return ConvertAll<AtNight>(rgb, count, pixels);
     case MapColourMode::kDarkened: return ConvertAll<Darkened>(rgb, count, pixels);
-    default: return ConvertAll<PackPixel>(rgb, count, pixels);
+    default: return PackAll(rgb, count, pixels);
   }
 }
 
