@@ -34,7 +34,16 @@ void FakeClock::SetLocal(const CalendarTime& time) {
 
 void FakeClock::SetZoneOffsetMinutes(int utc_minus_local) { zone_offset_ = utc_minus_local; }
 
+FakeClock::Pace FakeClock::SetPace(Pace pace) {
+  const std::lock_guard lock(pace_mutex_);
+  const std::int64_t now = HostTicks();
+  if (pace_ == kRunning) advanced_ += now - host_start_;
+  host_start_ = now;
+  return pace_.exchange(pace);
+}
+
 std::int64_t FakeClock::Ticks() const {
+  const std::lock_guard lock(pace_mutex_);
   return kFirstTick + advanced_ + (pace_ == kRunning ? HostTicks() - host_start_ : 0);
 }
 
@@ -43,8 +52,9 @@ std::int64_t FakeClock::UtcMilliseconds() const { return utc_at_tick_zero_ + Tic
 int FakeClock::ZoneOffsetMinutes() const { return zone_offset_; }
 
 bool FakeClock::SkipSleep(std::int64_t milliseconds) {
-  if (pace_ == kSkipSleeps) Advance(milliseconds);
-  return pace_ == kSkipSleeps;
+  const bool skip = pace_ == kSkipSleeps;
+  if (skip) Advance(milliseconds);
+  return skip;
 }
 
 }  // namespace wexa

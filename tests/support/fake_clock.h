@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "platform/system/clock.h"
 
@@ -23,6 +24,18 @@ class FakeClock : public ClockSource {
   // Moves ticks and time of day together; threads whose deadline has passed wake.
   void Advance(std::int64_t milliseconds);
 
+  // A running clock stands still while this lives, and then goes on from there. Sleeps are skipped
+  // meanwhile. For a few steps between which no timer may fire, however slow the host is.
+  class Pause {
+   public:
+    explicit Pause(FakeClock& clock) : clock_(clock), pace_(clock.SetPace(kSkipSleeps)) {}
+    ~Pause() { clock_.SetPace(pace_); }
+
+   private:
+    FakeClock& clock_;
+    const Pace pace_;
+  };
+
   // These leave the ticks alone.
   void SetUtc(const CalendarTime& time);
   void SetLocal(const CalendarTime& time);
@@ -34,8 +47,12 @@ class FakeClock : public ClockSource {
   bool SkipSleep(std::int64_t milliseconds) override;
 
  private:
-  const Pace pace_;
-  const std::int64_t host_start_;
+  // Returns the previous one.
+  Pace SetPace(Pace pace);
+
+  mutable std::mutex pace_mutex_;
+  std::atomic<Pace> pace_;
+  std::int64_t host_start_;
   std::atomic<std::int64_t> advanced_ = 0;
   std::atomic<std::int64_t> utc_at_tick_zero_ = 0;
   std::atomic<int> zone_offset_ = 0;

@@ -43,7 +43,7 @@ void ReadConfigLine(std::string_view line) {
 }
 
 void ApplyAfterLoadRules(MapView& view) {
-  if (view.Alerts.AlertsList.Count() == 0) {
+  if (view.Alerts.AlertsList.IsEmpty()) {
     Alert alert;
     alert.SetFromInput(L"Alert 400m", L"Son 1", 400);
     view.AddOrUpdateAlert(alert);
