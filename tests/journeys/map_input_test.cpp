@@ -16,6 +16,7 @@ class MapInput : public Journey {
  protected:
   PixelPoint ButtonPlace(OnScreenButton button) {
     return ui->Call([&] {
+      MainMapView->SetManualZoom();  // auto zoom has no buttons
       MainMapView->ViewState.Clear(ViewButtonsHidden);
       const ButtonLayout layout = MainMapView->LayoutButtons(MainWindow.ClientRect());
       return layout.Buttons[static_cast<int>(button)].value().Centre();
