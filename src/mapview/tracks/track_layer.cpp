@@ -17,13 +17,15 @@ void TrackLayer::CountStep(const TrackPoint* point, int sign) {
   length += sign * static_cast<double>(point->DistanceToNext);
 }
 
-void TrackLayer::Uncount(const TrackPoint& point) {
+void TrackLayer::Uncount(TrackPoint& point) {
   DropDisplayLists();
+  if (thinning_) thinning_->Erase(point);
   CountStep(point.Previous, -1);
   CountStep(&point, -1);
 }
 
-void TrackLayer::Recount(const TrackPoint& point) {
+void TrackLayer::Recount(TrackPoint& point) {
+  if (thinning_) thinning_->Insert(point);
   CountStep(point.Previous, +1);
   CountStep(&point, +1);
 }
@@ -32,34 +34,43 @@ void TrackLayer::Recount(const TrackPoint& point) {
 void TrackLayer::Remove(TrackPoint& point, Removal how) {
   TrackPoint* const previous = point.Previous;
   if (summed_end_ == &point) summed_end_ = previous;
-  if (thin_cursor_.point == &point) thin_cursor_ = {};
   Uncount(point);
 
   if (how == Removal::kMergeIntoPrevious) {
     CountStep(previous->Previous, -1);
+    thinning_->Erase(*previous);
     MergeWithNext(*previous);
-    CountStep(previous->Previous, +1);
+    Recount(*previous);
   } else {
+    if (thinning_) thinning_->ResetCursor();
     Erase(point);
+    CountStep(previous, +1);
   }
-  CountStep(previous, +1);
   if (Count() <= 1) recorded_length_ = gap_length_ = 0;  // sheds the rounding errors
 }
 
 void TrackLayer::Delete(TrackSection section) {
   if (!section.First || !section.Last) return;
+  thinning_.reset();  // the points on either side get new neighbours
   const TrackPoint* const stop = section.Last->Next;
   for (TrackPoint* point = section.First; point != stop;) {
     TrackPoint* const next = point->Next;
     Remove(*point, Removal::kErase);
     point = next;
   }
-  thin_cursor_ = {};
 }
 
 void TrackLayer::Clear() { Delete({First(), Last()}); }
 
-// Thinning keeps its place: finding it again would cost a walk of the track at every fix.
+void TrackLayer::Thin(int budget) {
+  while (Count() > budget) {
+    if (!thinning_) thinning_.emplace(static_cast<const TrackChain&>(*this));
+    TrackPoint* const point = thinning_->TakeNext();
+    if (!point) return;
+    Remove(*point->Next, Removal::kMergeIntoPrevious);
+  }
+}
+
 void TrackLayer::TrimToLength(float km, bool join_far_points) {
   while (!IsEmpty() && LengthKm(join_far_points) > km) Remove(*First(), Removal::kErase);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "core/allocation.h"
 #include "core/data/track_chain.h"
+#include "mapview/tracks/thinning_order.h"
 #include "mapview/transform/coordinates.h"
 
 namespace wexa {
@@ -97,24 +100,19 @@ class TrackLayer : private TrackChain {
   void BuildVisibleList(const Projector& projector, float radius, bool never_empty);
 
  private:
-  struct ThinPlace {
-    TrackPoint* point = nullptr;
-    int weight = -1;  // the merged-fix count that was being thinned
-  };
-
   enum class Removal { kErase, kMergeIntoPrevious };
 
   void CountStep(const TrackPoint* point, int sign);
-  void Uncount(const TrackPoint& point);
-  void Recount(const TrackPoint& point);
+  // Take the point, and the steps to and from it, out of what is kept up to date, and back in.
+  void Uncount(TrackPoint& point);
+  void Recount(TrackPoint& point);
   void Remove(TrackPoint& point, Removal how);
   void DropDisplayLists();
-  ThinPlace FindThinPlace(bool cursor_is_lightest) const;
 
   double recorded_length_ = 0;  // half-turns
   double gap_length_ = 0;
   TrackPoint* summed_end_ = nullptr;
-  ThinPlace thin_cursor_;
+  std::optional<ThinningOrder> thinning_;  // from the first thinning on
   TrackPoint* display_head_ = nullptr;
   TrackPoint* visible_head_ = nullptr;
   float display_step_ = 0;

@@ -1,0 +1,84 @@
+#include "walk.h"
+
+namespace wexa {
+namespace {
+
+class StatisticsWalk : public WalkTest {
+ protected:
+  const SectionSummary& Summary() {
+    view.ComputeStatistics();
+    return view.Statistics.Summary;
+  }
+  const std::wstring& Text(StatisticsItemId item) { return view.Statistics.Items[item].Value; }
+};
+
+TEST_F(StatisticsWalk, WithoutATrackOnlyMemoryAndInternetAreFilled) {
+  view.ComputeStatistics();
+  std::vector<int> filled;
+  for (int item = 0; item < kStatisticsItemCount; ++item) {
+    if (!view.Statistics.Items[item].Value.empty()) filled.push_back(item);
+  }
+  EXPECT_THAT(filled, testing::ElementsAre(70, 72, 73, 74, 77, 78, 80, 81));
+}
+
+TEST_F(StatisticsWalk, AWalkWithAStopAndAGap) {
+  WalkNorth(101);  // 1 km in 100 s
+  for (int i = 0; i < 50; ++i) Feed({.place = {0, 1000.1}, .speed = 0});
+  Feed({{0, 1010}});
+  Feed({.place = {0, 5000}, .seconds = 48});
+  Feed({.place = {0, 5020}, .speed = 72});
+
+  const SectionSummary& summary = Summary();
+  EXPECT_NEAR(summary.Distance, 1.03, 1e-4);
+  EXPECT_NEAR(Seconds(summary.TotalTime), 200, 0.01);
+  EXPECT_NEAR(Seconds(summary.AccumulatedTime), 152, 0.01);
+  EXPECT_NEAR(Seconds(summary.StationaryTime), 2 + 49 + 48, 0.01);
+  EXPECT_NEAR(Metres(summary.MaximumSpeed->Position.Latitude), 5020, 0.01);
+  EXPECT_EQ(Text(kStatAverageSpeed), FormatSpeed(1.03f / 152 * 3600, Units::kMetric, true));
+  EXPECT_EQ(Text(kStatMaximumSpeed), FormatSpeed(72, Units::kMetric));
+  EXPECT_EQ(Text(kStatPointCount), L"105/7500");
+  EXPECT_EQ(Text(kStatSegmentCount), L"2");
+
+  Select(30, 10);
+  EXPECT_NEAR(Summary().Distance, 0.2, 1e-4);
+  EXPECT_NEAR(Summary().AverageSpeed, 36, 0.01);
+}
+
+TEST_F(StatisticsWalk, AClimbBelowSeaLevelWithAnHoursGap) {
+  for (int i = 0; i <= 20; ++i) {
+    if (i == 10) view.MarkTrackGap(kLiveLayer);
+    Feed({{0, i * 400.0}, 360, -400.0f + static_cast<float>(i) * 10, 0, i == 10 ? 3600 : 4});
+  }
+  const SectionSummary& summary = Summary();
+  EXPECT_EQ(summary.HighestAltitude->Value, -200);
+  EXPECT_EQ(summary.Amplitude, 200);
+  EXPECT_EQ(summary.Climb.Height, 190);
+  EXPECT_NEAR(summary.Climb.Slope, 2.5, 0.01);
+  EXPECT_NEAR(Seconds(summary.Climb.Time), 17 * 4, 0.01);
+  EXPECT_EQ(summary.Descent.Distance, 0);
+}
+
+TEST_F(StatisticsWalk, NavigationItemsDescribeTargetNextAndLast) {
+  for (const Place place : {Place{0, 1020}, {2000, 1020}, {2000, -1980}}) {
+    view.AddToRoute(&AddPoint(L"P", place));
+  }
+  view.NavigateTo(0);
+  WalkNorth(3);
+  Update();
+  view.ComputeStatistics();
+  EXPECT_EQ(Text(kStatTargetSpeed), FormatSpeed(36, Units::kMetric));
+  EXPECT_EQ(Text(kStatNextLegCourse), L"90");
+  EXPECT_EQ(Text(kStatNextDistance), FormatDistance(3, Units::kMetric));
+  EXPECT_EQ(Text(kStatRouteEndCourse), L"135");
+  EXPECT_NE(Text(kStatRouteEndArrival), L"");
+
+  view.NavigateTo(2);
+  Update();
+  view.ComputeStatistics();
+  EXPECT_EQ(Text(kStatNextDistance), L"");
+  EXPECT_EQ(Text(kStatRouteEndLegCourse), L"135");
+  EXPECT_EQ(Text(kStatRouteEndArrival), L"");
+}
+
+}  // namespace
+}  // namespace wexa
