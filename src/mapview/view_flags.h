@@ -60,7 +60,6 @@ enum ViewStateFlag : std::uint32_t {
   ViewFullLabels = 0x200,
   ViewPortOpen = 0x800,
   ViewDriftAlarm = 0x2000,      // the drift alarm is armed
-  ViewNearListFresh = 0x10000,  // this update rebuilt the near points
 };
 
 }  // namespace wexa

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -135,7 +134,6 @@ class Point : public ListItem {
   double Latitude = 0;  // degrees
   double Longitude = 0;
   DayStamp LastTapTime = 0;
-  std::array<float, 4> NearValues = {NoValue, NoValue, NoValue, NoValue};
   std::wstring AlertName;
   std::wstring IconName;
   std::wstring Comment;            // lines end in CR LF; empty: none

@@ -67,9 +67,7 @@ void Measure(Point& point, const Point& gps, const LiveFix& live) {
 
 void MapView::RefreshNearPoints() {
   const DayStamp now = GetLocalTimeDays();
-  const bool due = std::abs(now - Points.NearListTime) >= kNearListLife;
-  ViewState.Set(ViewNearListFresh, due);
-  if (!due) return;
+  if (std::abs(now - Points.NearListTime) < kNearListLife) return;
   Points.NearListTime = now;
 
   const bool limited = DisplayFlags.Has(DisplayLimitPoints);
