@@ -188,7 +188,7 @@ void TreeWidget::Tap(QTreeWidgetItem& item, QPoint where, bool second) {
   const Node& node = static_cast<Node&>(item);
   if (node.childCount() > 0 && (second || ExpanderRect(node).contains(where))) {
     SetExpanded(node.entry, !node.isExpanded());
-  } else {
+  } else if (!second) {  // the first tap may have put other entries under the pen
     const TreeEntry entry = node.entry;
     Select(entry);
     Notify({.kind = WindowEvent::kTreeTapped, .entry = entry});
