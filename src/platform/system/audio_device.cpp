@@ -3,8 +3,17 @@
 #include <mutex>
 
 namespace wexa {
+namespace {
+
+// SDL keeps a little memory for each thread that calls it, and frees it only for its own threads.
+struct ThreadMemory {
+  ~ThreadMemory() { SDL_TLSCleanup(); }
+};
+
+}  // namespace
 
 SDL_AudioDeviceID OpenAudioDevice(bool microphone, const SDL_AudioSpec& format) {
+  thread_local const ThreadMemory thread_memory;
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
