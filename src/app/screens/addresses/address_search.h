@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wexa {
+
+// The caller has had the cost of the connection accepted.
+void RunAddressSearchDialog();
+
+}  // namespace wexa
