@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wexa {
+
+void RunDisplaySettings();
+
+}  // namespace wexa

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wexa {
+
+// Switches the most used options with one press each.
+void RunQuickSetup();
+
+}  // namespace wexa
