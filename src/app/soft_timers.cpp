@@ -93,6 +93,12 @@ void KillWindowTimer(Window window) {
   }
 }
 
+bool IsSoftTimerArmed(Window window, TimerId id) {
+  const std::lock_guard lock(table_mutex);
+  const SoftTimer* slot = FindSlot(window, id);
+  return slot && slot->IsArmed();
+}
+
 bool IsSoftTimerCancelled(Window window, TimerId id) {
   const std::lock_guard lock(table_mutex);
   const SoftTimer* slot = FindSlot(window, id);

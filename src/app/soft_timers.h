@@ -32,6 +32,8 @@ void KillSoftTimer(Window window, TimerId id);
 // For a dialog that closes: cancels what it has armed.
 void KillWindowTimer(Window window);
 
+bool IsSoftTimerArmed(Window window, TimerId id);
+
 // True from a timer's cancellation until it is armed again.
 bool IsSoftTimerCancelled(Window window, TimerId id);
 

@@ -24,6 +24,7 @@ void CutOffFromHost(const std::string& scratch) {
   const std::string no_bus = "unix:path=" + scratch + "/no-bus";
   std::filesystem::create_directory(home);
   setenv("HOME", home.c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
   setenv("DBUS_SESSION_BUS_ADDRESS", no_bus.c_str(), 1);
   setenv("DBUS_SYSTEM_BUS_ADDRESS", no_bus.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -26,6 +26,11 @@ std::wstring BannerText() {
   return banner_text;
 }
 
+void ExpireBanner() {
+  const std::lock_guard lock(banner_mutex);
+  if (!IsSoftTimerArmed(MainWindow, BannerTimer)) banner_text.clear();
+}
+
 void ClearBanner() {
   const std::lock_guard lock(banner_mutex);
   banner_text.clear();

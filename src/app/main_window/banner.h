@@ -17,4 +17,7 @@ std::wstring BannerText();
 
 void ClearBanner();
 
+// What BannerTimer does. A text that was shown after the timer fired keeps its full time.
+void ExpireBanner();
+
 }  // namespace wexa

@@ -67,7 +67,7 @@ void OnTimer(TimerId id) {
     case DisplayOnTimer: return SwitchDisplayOn();
     case FastDragTimer: StateFlags.Clear(FastDrag); return RequestRedraw();
     case ButtonsHideTimer: view_state.Set(ViewButtonsHidden); return RequestRedraw();
-    case BannerTimer: ClearBanner(); return RequestRedrawUnlessDragging();
+    case BannerTimer: ExpireBanner(); return RequestRedrawUnlessDragging();
     case PointNamesTimer: view_state.Clear(ViewFullLabels); return RequestRedrawUnlessDragging();
     case ButtonHighlightTimer:
       view_state.Clear(ViewDragZoom);

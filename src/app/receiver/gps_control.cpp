@@ -27,13 +27,17 @@ std::mutex no_fix_sound_mutex;
 std::wstring no_fix_sound;
 
 void GpsThreadProc() {
-  watch.Restart();
   while (!gps_thread.IsStopping()) {
     const std::int64_t cycle_start = Ticks();
     const std::string_view chunk = ReceiverPort.ReadChunk();
     watch.Check(chunk.empty() ? ReceiverNews{} : ProcessGpsInput(chunk));
     gps_thread.RestUntil(cycle_start + kCycleMs);
   }
+}
+
+void StartThread() {
+  watch.Restart();
+  gps_thread.Start(GpsThreadProc);
 }
 
 bool OpenPortAnew(GpsRetry retry) {
@@ -57,7 +61,7 @@ bool StartGps(GpsRetry retry) {
     ShowError(kUnableToReadGps);
     return false;
   }
-  gps_thread.Start(GpsThreadProc);
+  StartThread();
   return true;
 }
 
@@ -81,7 +85,7 @@ void ReopenGps() {
   // A screen may have taken the port over since the request was posted.
   if (!gps_thread.IsRunning()) return;
   const bool opened = OpenPortAnew(GpsRetry::kOneAttempt);
-  gps_thread.Start(GpsThreadProc);
+  StartThread();
   if (!opened) ShowError(kUnableToReadGps);
 }
 

@@ -1,0 +1,101 @@
+#include <random>
+
+#include "app/power/display.h"
+#include "app/settings/folders.h"
+#include "core/device/status.h"
+#include "core/globals/state_flags.h"
+#include "journeys/fixture/journey.h"
+#include "mapview/map_view.h"
+#include "platform/system/power.h"
+
+namespace wexa {
+namespace {
+
+using StartUpJourney = Journey;
+
+constexpr std::wstring_view kDataFiles[] = {
+    L"WexaVelmora.ini", L"WexaVelmora.wgm",  L"WexaVelmora.net", L"WexaVelmora.wgn",
+    L"WexaVelmora.wgp", L"WexaVelmora0.trc", L"WexaVelmora3.trc"};
+
+TEST_F(StartUpJourney, ClosingAtTheRestoreQuestionKeepsTheTrack) {
+  InEarlierRun([&] {
+    UseReceiver();
+    Start();
+    WalkNorth(4);
+  });
+  InEarlierRun([&] {
+    Launch();
+    EXPECT_TRUE(ui->BoxText().starts_with(L"WexaVelmora did not finish properly."));
+    Quit();
+  });
+  Launch();
+  EXPECT_EQ(ui->BoxText(), L"Do you want to continue previous track?");
+  ui->PressKey(Key::kEscape);
+  WaitForMap();
+  EXPECT_EQ(TrackPointCount(), 4);
+}
+
+TEST_F(StartUpJourney, AFailedArchiveIsReportedBeforeTheProgramEndsAndLosesNothing) {
+  InEarlierRun([&] {
+    UseReceiver();
+    Start();
+    WalkNorth(3);
+    ui->Call([] { TraceArchivePath = L"\\Storage Card"; });
+    MainMapView->ModeFlags.Set(ModeArchiveTrack);
+    ui->PressTitleOk();
+    EXPECT_EQ(ui->WaitForBox(), L"Unable to open file!");
+    ui->Press(L"OK");
+    ui->WaitForExit();
+  });
+  Start();
+  EXPECT_EQ(TrackPointCount(), 3);
+}
+
+TEST_F(StartUpJourney, DamagedFilesDoNotKeepItFromStarting) {
+  InEarlierRun([&] {
+    StartWithFix();
+    WalkNorth(10);
+    AddPoint(L"Hut", L"Alps", FixAt(50));
+    ui->Call([] { MainMapView->AddToRoute(MainMapView->FirstPointOfGroupNamed(L"Alps")); });
+    Quit();
+  });
+  std::vector<std::string> whole;
+  for (const auto name : kDataFiles) whole.push_back(device.ReadProgramFile(name));
+
+  std::minstd_rand dice(1);
+  for (const int one_byte_in : {1, 10, 50, 1'000'000}) {
+    const auto damage = [&](std::string bytes) {
+      bytes.resize(bytes.empty() ? 500 : bytes.size() - dice() % (bytes.size() / 2), '\xFF');
+      for (char& byte : bytes) {
+        if (dice() % one_byte_in == 0) byte = static_cast<char>(dice() >> 8);
+      }
+      return bytes;
+    };
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      device.WriteProgramFile(kDataFiles[i], damage(whole[i]));
+    }
+    device.Write(JourneyDevice::kJournalPath, damage(""));
+    InEarlierRun([&] {
+      const FakeClock::Pause skip_any_retries(clock);
+      Launch();
+      while (!ui->BoxText().empty()) ui->PressKey(Key::kEnter);
+      WaitForMap();
+      Quit();
+    });
+  }
+}
+
+TEST_F(StartUpJourney, TheBacklightIsHeldForTheRunAndALitDisplayIsNoticed) {
+  Start();
+  EXPECT_TRUE(IsBacklightHeld());
+  RequestDisplayOff();
+  ui->WaitUntil([] { return StateFlags.Has(DisplayOff); });
+  ui->Call([] { SetDisplayPower(true, false); });
+  clock.Advance(5001);
+  WaitForBanner(L".Power On.");
+  Quit();
+  EXPECT_FALSE(IsBacklightHeld());
+}
+
+}  // namespace
+}  // namespace wexa

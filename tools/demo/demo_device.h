@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace wexa::demo {
+
+// How long the walker has been on the way when the program starts.
+inline constexpr int kHeadStartSeconds = 600;
+
+// Fills the device folder with a calibrated map of the landscape, its landmarks as points, the
+// track walked so far, and a configuration that reads the receiver at `receiver_path`.
+bool FurnishDevice(const std::string& receiver_path);
+
+}  // namespace wexa::demo
