@@ -1,0 +1,7 @@
+#pragma once
+
+namespace wexa {
+
+void RunMapsListDialog();
+
+}  // namespace wexa
