@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/lifecycle.h"
+#include "app/settings/folders.h"
 #include "app/storage/track_journal.h"
 #include "bench/figure.h"
 #include "receiver/walk.h"
@@ -29,20 +30,25 @@ std::string JournalOf(int fixes) {
   return journal;
 }
 
-double SecondsToRestore(int fixes) {
-  const TempDevice device;
-  const RunObjects objects({0, 0, 480, 640});
+// Writes a journal into a folder of its own, and gives the work of restoring it.
+Work Restoring(int fixes, const TempDevice& device) {
+  ProgramTempFolder = L"\\" + std::to_wstring(fixes);
   device.Write(TrackJournalFile(), JournalOf(fixes));
-  return BestSeconds([] {
+  return [folder = ProgramTempFolder] {
+    ProgramTempFolder = folder;
     MainMapView->ClearTrackLayer(kLiveLayer);
     Require(ReplayTrackJournal() == ReadOutcome::kWhole, "the journal was read");
     Require(MainMapView->LiveTrack().Count() > 1000, "the track was restored");
-  });
+  };
 }
 
-const Figure kFigure("journal_growth", 15, [] {
-  return SecondsToRestore(kFixesInADay) / SecondsToRestore(kFixesInADay / 10);
-});
+double MeasureJournalGrowth() {
+  const TempDevice device;
+  const RunObjects objects({0, 0, 480, 640});
+  return ProcessorTimeRatio(Restoring(kFixesInADay, device), Restoring(kFixesInADay / 10, device));
+}
+
+const Figure kFigure("journal_growth", 15, MeasureJournalGrowth);
 
 }  // namespace
 }  // namespace wexa::bench
