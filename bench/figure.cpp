@@ -30,16 +30,6 @@ double ProcessorSeconds(const Work& work) {
   return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
-double BestRatio(double (*time)(const Work&), const Work& work, const Work& baseline, int rounds) {
-  double best_work = kNever;
-  double best_baseline = kNever;
-  for (int round = 0; round < rounds; ++round) {
-    best_baseline = std::min(best_baseline, time(baseline));
-    best_work = std::min(best_work, time(work));
-  }
-  return best_work / best_baseline;
-}
-
 }  // namespace
 
 Figure::Figure(std::string_view name, double budget, double (*measure)())
@@ -57,11 +47,20 @@ double BestSeconds(const Work& work, int rounds) {
 }
 
 double TimeRatio(const Work& work, const Work& baseline, int rounds) {
-  return BestRatio(Seconds, work, baseline, rounds);
+  double best_work = kNever;
+  double best_baseline = kNever;
+  for (int round = 0; round < rounds; ++round) {
+    best_baseline = std::min(best_baseline, Seconds(baseline));
+    best_work = std::min(best_work, Seconds(work));
+  }
+  return best_work / best_baseline;
 }
 
 double ProcessorTimeRatio(const Work& work, const Work& baseline, int rounds) {
-  return BestRatio(ProcessorSeconds, work, baseline, rounds);
+  std::vector<double> ratios(rounds);
+  for (double& ratio : ratios) ratio = ProcessorSeconds(work) / ProcessorSeconds(baseline);
+  std::ranges::sort(ratios);
+  return ratios[rounds / 2];
 }
 
 void Require(bool condition, std::string_view what) {

@@ -31,8 +31,8 @@ double BestSeconds(const Work& work, int rounds = 7);
 // same load.
 double TimeRatio(const Work& work, const Work& baseline, int rounds = 7);
 
-// The same in processor time, summed over all threads. For work on a thread of low priority, which
-// a busy machine holds back more than the baseline.
+// The median ratio of the two in processor time, summed over all threads. For work on a thread of
+// low priority, which a busy machine holds back more than the baseline.
 double ProcessorTimeRatio(const Work& work, const Work& baseline, int rounds = 7);
 
 // Ends the measurement as failed when the work did not do what is being timed.
