@@ -58,6 +58,12 @@ bool WriteOwnFile(int layer) {
   return true;
 }
 
+bool ClearAndWrite(int layer) {
+  const TrackFileLock lock;
+  MainMapView->ClearTrackLayer(layer);
+  return WriteOwnFile(layer);
+}
+
 // Comes after the track-file lock is released, so that recording goes on behind the box.
 bool Reported(bool saved) {
   if (!saved) ShowError(kUnableToOpenFile);
@@ -101,10 +107,7 @@ bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form)
 
 bool SaveTrackLayer(int layer) { return Reported(WriteOwnFile(layer)); }
 
-void DeleteTrackLayer(int layer) {
-  MainMapView->ClearTrackLayer(layer);
-  SaveTrackLayer(layer);
-}
+void DeleteTrackLayer(int layer) { Reported(ClearAndWrite(layer)); }
 
 void SaveTrackBackup() {
   SaveTrackLayerFile(kLiveLayer, TrackBackupFile(), TrackFileForm::kBinary);
