@@ -1,5 +1,7 @@
 #include "app/storage/config_file.h"
 
+#include "app/exchange/export_settings.h"
+#include "app/exchange/importer.h"
 #include "app/power/backlight.h"
 #include "app/services.h"
 #include "app/settings/folders.h"
@@ -32,6 +34,9 @@ constexpr ConfigSection kSections[] = {
     kSectionOf<ReceiverParser>,
     kSectionOf<SatelliteScreenView>,
     {WriteShellRecords, ReadShellRecord},
+    {[](BufferedFile& file) { MainImporter.SaveSettings(file); },
+     [](std::string_view line) { return MainImporter.LoadSettings(line); }},
+    kSectionOf<MainExportSettings>,
 };
 
 std::wstring ConfigPath() { return ProgramFile(L"WexaVelmora.ini"); }

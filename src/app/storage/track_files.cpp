@@ -64,6 +64,13 @@ bool ClearAndWrite(int layer) {
   return WriteOwnFile(layer);
 }
 
+// A fix recorded between the save and the deletion would be lost.
+bool WriteAndClearLiveTrack(const std::wstring& path) {
+  const TrackFileLock lock;
+  if (!WriteLayer(kLiveLayer, path, TrackFileForm::kText)) return false;
+  return ClearAndWrite(kLiveLayer);
+}
+
 // Comes after the track-file lock is released, so that recording goes on behind the box.
 bool Reported(bool saved) {
   if (!saved) ShowError(kUnableToOpenFile);
@@ -86,12 +93,14 @@ std::wstring TrackBackupFile() {
   return Sprintf(L"%s\\%s.bak", MainMapView->ProgramFolder, ProgramName);
 }
 
-ReadOutcome LoadTrackLayer(int layer, const std::wstring& path, std::optional<ColourWord> style) {
+ReadOutcome LoadTrackLayer(int layer, const std::wstring& path, std::optional<ColourWord> style, TrackLoad how) {
   const TrackFileLock lock;
   const BusyBanner banner(layer == kLiveLayer ? L"Loading track..."
                                               : Sprintf(L"loading track %d...", layer));
-  MainMapView->MarkTrackGap(layer);
   DataFileReader reader(path);
+  if (!reader.IsOpen()) return ReadOutcome::kNotOpened;
+  if (how == TrackLoad::kReplace) MainMapView->ClearTrackLayer(layer);
+  MainMapView->MarkTrackGap(layer);
   do {
     PauseForMapTrim(reader.Count());
   } while (ReadNextPoint(reader, layer, style));
@@ -109,6 +118,8 @@ bool SaveTrackLayer(int layer) { return Reported(WriteOwnFile(layer)); }
 
 void DeleteTrackLayer(int layer) { Reported(ClearAndWrite(layer)); }
 
+bool MoveTrackToFile(const std::wstring& path) { return Reported(WriteAndClearLiveTrack(path)); }
+
 void SaveTrackBackup() {
   SaveTrackLayerFile(kLiveLayer, TrackBackupFile(), TrackFileForm::kBinary);
 }
@@ -116,9 +127,7 @@ void SaveTrackBackup() {
 void ArchiveTrack() {
   const std::optional<DayStamp> start = FirstPointTime(kLiveLayer);
   if (!MainMapView->ModeFlags.Has(ModeArchiveTrack) || TraceArchivePath.empty() || !start) return;
-  if (SaveTrackLayerFile(kLiveLayer, ArchiveFile(*start), TrackFileForm::kText)) {
-    DeleteTrackLayer(kLiveLayer);
-  }
+  MoveTrackToFile(ArchiveFile(*start));
 }
 
 }  // namespace wexa

@@ -19,10 +19,12 @@ std::wstring TrackLayerFile(int layer);
 // The live track as it was at the last exit.
 std::wstring TrackBackupFile();
 
-// Appends the file's points to the layer, after a gap. With a `style` they lose their own. A file
-// that does not open loads nothing, silently.
+enum class TrackLoad { kAppend, kReplace };
+
+// Appends the file's points to the layer, after a gap, or puts them in the place of its own. With a
+// `style` they lose theirs. A file that does not open changes nothing, silently.
 ReadOutcome LoadTrackLayer(int layer, const std::wstring& path,
-                           std::optional<ColourWord> style = {});
+                           std::optional<ColourWord> style = {}, TrackLoad how = TrackLoad::kAppend);
 
 enum class TrackFileForm { kText, kBinary };
 
@@ -33,6 +35,9 @@ bool SaveTrackLayer(int layer);
 
 // Deletes the layer's points and saves it empty.
 void DeleteTrackLayer(int layer);
+
+// Saves the live track as text and, only when that succeeded, deletes it.
+bool MoveTrackToFile(const std::wstring& path);
 
 void SaveTrackBackup();
 

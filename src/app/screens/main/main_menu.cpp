@@ -3,6 +3,8 @@
 #include "app/screens/framework/menu_screen.h"
 #include "app/screens/framework/message_boxes.h"
 #include "app/screens/main/about.h"
+#include "app/screens/main/tools_menu.h"
+#include "app/screens/track/track_menu.h"
 #include "core/globals/state_flags.h"
 #include "platform/ui/message_loop.h"
 #include "resources/dialogs/main_menu.h"
@@ -13,6 +15,8 @@ namespace {
 using namespace main_menu;
 
 constexpr MenuButton kButtons[] = {
+    {kTrack, RunTrackMenu},
+    {kTools, RunToolsMenu},
     {kAbout, RunAboutDialog, AfterAction::kStay},
 };
 

@@ -34,7 +34,9 @@ void ColourBox::OnCommand(int id) {
 }
 
 void ColourBox::OnTap(PixelPoint point) {
-  if (Owner().ColourBoxRect.Touches(point)) OnCommand(kColourBox);
+  if (Owner().ColourBoxRect.Touches(point) && Owner().Item(kColourBox).IsEnabled()) {
+    OnCommand(kColourBox);
+  }
 }
 
 void ColourBox::OnPaint(Canvas& canvas) {

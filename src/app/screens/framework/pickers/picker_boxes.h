@@ -9,7 +9,7 @@
 // OnChange(kIconBox). A screen that changes the value itself calls Invalidate.
 namespace wexa {
 
-// Shows ChosenColour.
+// Shows ChosenColour. It takes no taps while the control kColourBox is disabled.
 class ColourBox final : public ScreenPart {
  public:
   ColourBox(DialogScreen& screen, ColourUse use) : ScreenPart(screen), use_(use) {}

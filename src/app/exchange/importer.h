@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/exchange/formats.h"
+#include "core/data/colour_word.h"
+#include "core/data/point.h"
+#include "core/flags.h"
+
+namespace wexa {
+
+enum ImportFlags : std::uint32_t {
+  ImportPoints = 0x1,
+  ImportTrack = 0x2,
+  ImportForceColour = 0x4,
+  ImportDescriptions = 0x8,  // as the points' comments
+  ImportGroupPerFolder = 0x10,
+};
+
+struct ImportRequest {
+  std::wstring Path;
+  ImportFormat Format = kImportKml;
+  Flags<ImportFlags> Options;
+};
+
+struct DegreePosition {
+  double Latitude = 0;
+  double Longitude = 0;
+};
+
+struct ImportedVertex {
+  DegreePosition Position;
+  bool EndsSegment = false;
+};
+
+// What a file holds of the kinds that were asked for, in the file's order.
+struct ImportedData {
+  std::vector<Point> Points;
+  std::vector<ImportedVertex> Track;
+  bool TrackComesFirst = false;
+};
+
+// Reads exchange files, and remembers what each import dialog was last told. UI thread only.
+class Importer {
+ public:
+  struct DialogChoice {
+    int FormatChoice = 0;  // an index in that dialog's list of formats
+    Flags<ImportFlags> Options;
+  };
+
+  // Nothing when the file does not open or cannot be read to its end. Whatever in it is not
+  // understood is passed over. Points go into `group` unless the file's folders say otherwise.
+  static std::optional<ImportedData> Read(const ImportRequest& request, std::wstring_view group);
+
+  // The "Import1|" record of the configuration file. LoadSettings says whether the line was its.
+  void SaveSettings(BufferedFile& file) const;
+  bool LoadSettings(std::string_view line);
+
+  DialogChoice TrackDialog;
+  DialogChoice PointsDialog;
+  DialogChoice RouteDialog;
+  ColourWord TrackColour = 0;  // of imported track points, with ImportForceColour
+};
+
+inline Importer MainImporter;
+
+}  // namespace wexa

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/exchange/importer.h"
+
+namespace wexa {
+
+// From decimal degrees. Nothing unless both texts are numbers, and of a place on the globe.
+std::optional<DegreePosition> ParsePosition(std::string_view latitude, std::string_view longitude);
+
+// A point as a reader finds it.
+struct Waypoint {
+  // What its label shows on the map. The line formats hold long lists of one kind of thing.
+  enum class Label { kName, kGroup };
+
+  std::wstring name;
+  std::wstring comment;
+  std::optional<std::wstring> folder;
+  std::optional<DegreePosition> position;
+  Label label = Label::kName;
+};
+
+// One file being read: its lines for a reader, and what the reader made of them.
+class ImportJob {
+ public:
+  ImportJob(BufferedFile& file, Flags<ImportFlags> options, std::wstring_view group)
+      : file_(file), options_(options), group_(group) {}
+
+  // With its line feed; a very long line comes in pieces. Valid until the next call.
+  std::optional<std::string_view> NextLine();
+
+  // What has no position, or was not asked for, is dropped.
+  void AddPoint(const Waypoint& waypoint);
+  void AddTrackPoint(std::optional<DegreePosition> position);
+  void EndSegment();
+
+  ImportedData TakeData() { return std::move(data_); }
+
+ private:
+  BufferedFile& file_;
+  Flags<ImportFlags> options_;
+  std::wstring group_;
+  std::string line_;
+  std::size_t lines_read_ = 0;
+  ImportedData data_;
+};
+
+}  // namespace wexa

@@ -1,0 +1,33 @@
+#include "app/screens/main/tools_menu.h"
+
+#include "app/power/display.h"
+#include "app/screens/exchange/export_dialogs.h"
+#include "app/screens/exchange/import_dialogs.h"
+#include "app/screens/framework/menu_screen.h"
+#include "core/globals/state_flags.h"
+#include "resources/dialogs/tools_menu.h"
+
+namespace wexa {
+namespace {
+
+using namespace tools_menu;
+
+constexpr MenuButton kButtons[] = {
+    {kImportPoints, RunImportPointsDialog},
+    {kExportPoints, RunExportPointsDialog},
+    {kTurnDisplayOff, RequestDisplayOff, AfterAction::kReturnToMap},
+};
+
+class ToolsMenuDialogProc final : public MenuScreen {
+ public:
+  ToolsMenuDialogProc() : MenuScreen(kButtons) {}
+};
+
+}  // namespace
+
+void RunToolsMenu() {
+  StateFlags.Clear(ReturnToMap);
+  RunDialog(kPortrait, ToolsMenuDialogProc{});
+}
+
+}  // namespace wexa
