@@ -1,0 +1,189 @@
+#include "app/exchange/export_settings.h"
+#include "app/exchange/import_file.h"
+#include "app/storage/config_file.h"
+#include "app/storage/track_files.h"
+#include "app/storage_fixture.h"
+#include "core/text/format.h"
+#include "mapview/map_view.h"
+
+namespace wexa {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr Flags<ImportFlags> kEverything{ImportPoints, ImportTrack, ImportDescriptions,
+                                         ImportGroupPerFolder};
+
+// "group|name|comment|latitude longitude"
+std::wstring Describe(const Point& point) {
+  return Sprintf(L"%s|%s|%s|%g %g", point.GroupName, point.Name, point.Comment, point.Latitude,
+                 point.Longitude);
+}
+
+class ImportTest : public StorageTest {
+ protected:
+  ImportRequest FileOf(ImportFormat format, std::string_view content,
+                       Flags<ImportFlags> options = kEverything) {
+    device.Write(L"\\Alps.txt", content);
+    return {L"\\Alps.txt", format, options};
+  }
+
+  // The points, and then the track as "latitude longitude", with "/" where a segment ends.
+  std::vector<std::wstring> Items(ImportFormat format, std::string_view content,
+                                  Flags<ImportFlags> options = kEverything) {
+    const ImportedData data = Importer::Read(FileOf(format, content, options), L"G").value();
+    std::vector<std::wstring> items;
+    for (const Point& point : data.Points) items.push_back(Describe(point));
+    for (const auto& [position, ends_segment] : data.Track) {
+      items.push_back(Sprintf(L"%g %g", position.Latitude, position.Longitude));
+      if (ends_segment) items.push_back(L"/");
+    }
+    return items;
+  }
+};
+
+TEST_F(ImportTest, KmlGivesPointsByFolderAndLinesBySegment) {
+  constexpr std::string_view kKml = R"(<kml><Document><name>Doc</name>
+    <Folder><name> Lakes </name>
+      <Placemark><name>Line</name><description>of the line</description>
+        <LineString><coordinates> 1,2,0 7 3, 4
+          5,6</coordinates></LineString></Placemark>
+      <Placemark><Point><coordinates>
+        2.35,48.85,0 </coordinates></Point></Placemark>
+      <Folder><name>High</name>
+        <PLACEMARK><name><![CDATA[A <b> & c]]></name>
+          <description><![CDATA[<p>Very <b>cold</b></p>, 1 < 2]]></description>
+          <Point><coordinates>-1,-2</coordinates></Point></PLACEMARK>
+      </Folder>
+      <Placemark><name>No place</name></Placemark>
+      <Placemark><name>Off</name><Point><coordinates>181,0</coordinates></Point></Placemark>
+      <!-- <Placemark><Point><coordinates>9,9</coordinates></Point></Placemark> -->
+    </Folder>
+    <Placemark><name>Out</name><Point><coordinates>3,4</coordinates></Point></Placemark>)";
+  EXPECT_THAT(Items(kImportKml, kKml),
+              ElementsAre(L"Lakes|||48.85 2.35", L"High|A <b> & c|Very cold, 1 < 2|-2 -1",
+                          L"G|Out||4 3", L"2 1", L"4 3", L"6 5", L"/"));
+  EXPECT_THAT(Items(kImportKml, kKml, ImportPoints),
+              ElementsAre(L"G|||48.85 2.35", L"G|A <b> & c||-2 -1", L"G|Out||4 3"));
+}
+
+TEST_F(ImportTest, GpxGivesWaypointsAndTrackPointsAndSkipsTheRest) {
+  EXPECT_THAT(Items(kImportGpx, R"(<gpx><trkseg></trkseg>
+    <wpt lat="1" lon="2"/>
+    <wpt lon="4"
+         lat="3"><name> a&amp;lt;&#9;b </name><desc>one
+two</desc></wpt>
+    <wpt lat='5' lon='6'><name>single quotes</name></wpt>
+    <wpt lat="5,5" lon="6"/><wpt lat="nan" lon="6"/><wpt lat="91" lon="6"/>
+    <wpt lat="5" lon="6"><name>never closed</wpt>
+    <wpt lat="7" lon="8"><name>1 < 2</name></wpt>
+    <rte><rtept lat="9" lon="9"/></rte>
+    <trkseg><trkpt lat="10" lon="11"/><trkpt lon="1"/></trkseg>
+    <trkseg><trkpt lat="12" lon="13"><name>x</name></trkpt><trkpt lat="14" lon="1)"),
+              ElementsAre(L"G|||1 2", L"G|a&lt; b|one\r\ntwo|3 4", L"G|1 < 2||7 8", L"10 11", L"/",
+                          L"12 13"));
+}
+
+TEST_F(ImportTest, XmlIsUtf8UnlessItDeclaresOtherwise) {
+  const std::pair<std::string, std::wstring> kCases[] = {
+      {"", L"Été"},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\"?>", L"Été"},
+      {"<?xml version='1.0' encoding='UTF-8'?>", L"Été"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", L"\xC3\x89t\xC3\xA9"},
+  };
+  for (const auto& [declaration, name] : kCases) {
+    EXPECT_THAT(Items(kImportGpx, declaration + R"(<wpt lat="1" lon="2"><name>Été</name></wpt>)"),
+                ElementsAre(L"G|" + name + L"||1 2"));
+  }
+}
+
+TEST_F(ImportTest, NothingIsLostWhereALongLineIsCut) {
+  const std::string items =
+      "<!-- x --><Placemark><name><![CDATA[N]]></name><Point><coordinates>1,2</coordinates></Point>"
+      "</Placemark><LineString><coordinates>3.5,4.5 5,6</coordinates>";
+  for (std::size_t cut = 0; cut <= items.size(); ++cut) {
+    const std::string padding(BufferedFile::kLongLineSize - 2 - cut, ' ');
+    EXPECT_THAT(Items(kImportKml, padding + items),
+                ElementsAre(L"G|N||2 1", L"4.5 3.5", L"6 5", L"/"))
+        << cut;
+  }
+}
+
+TEST_F(ImportTest, LineFormatsSkipHeadersCommentsAndShortRows) {
+  EXPECT_THAT(Items(kImportAsc, "; 1,2,no\n2.5, 48.5, \"A, b\"\r\n1,2\n3,4,Last"),
+              ElementsAre(L"G|A, b||48.5 2.5", L"G|Last||4 3"));
+  EXPECT_THAT(
+      Items(kImportCsv,
+            "Name,Text,Longitude,Latitude,a,b,c\n"
+            "Inn,Good soup,1,2,,,,\n"
+            "Inn,INN,3,4,,,,\n"
+            "Inn,Good soup,5,6,x,High St,Bath\n"
+            "Inn,,7,8,x,,Bath\n"
+            "Six,fields,9,9,a,b\n"),
+      ElementsAre(L"G|Inn|Good soup|2 1", L"G|Inn||4 3", L"G|High St,Bath||6 5", L"G|Bath||8 7"));
+}
+
+TEST_F(ImportTest, EachDialogTakesItsOwnKindAndARepeatedImportAddsNothing) {
+  constexpr std::string_view kGpx = R"(<wpt lat="1" lon="2"><name>A</name></wpt>
+    <trkpt lat="1" lon="1"/><trkpt lat="2" lon="2"/></trkseg><trkpt lat="3" lon="3"/>)";
+  const auto& points = MainMapView->Points.PointsList;
+  const TrackLayer& layer = MainMapView->Tracks.Layers[CurrentTrackLayer = 2];
+  MainImporter.TrackColour = 0x203;
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(ImportFile(FileOf(kImportGpx, kGpx, {ImportTrack, ImportForceColour})));
+    EXPECT_EQ(points.Count(), 1 + round);
+    ASSERT_TRUE(ImportFile(FileOf(kImportGpx, kGpx, ImportPoints)));
+    EXPECT_EQ(points.Count(), 2);
+  }
+  const Point& point = *points[points.IndexOfName(L"A")];
+  EXPECT_EQ(point.GroupName, L"Alps");
+  EXPECT_EQ(point.GetDisplayMode(), PointDisplayMode::kSecondary);
+  ASSERT_EQ(layer.Count(), 3);
+  EXPECT_EQ(layer.Last()->Style, 0x203);
+  EXPECT_FALSE(layer.First()->Flags.Has(TrackGapAfter));
+  EXPECT_TRUE(layer.Last()->Flags.Has(TrackGapBefore));
+}
+
+TEST_F(ImportTest, ARouteIsMadeOfWhicheverKindComesFirst) {
+  const auto route = [] {
+    std::vector<std::wstring> entries;
+    for (const Point* point : MainMapView->Navigation.Route) entries.push_back(Describe(*point));
+    return entries;
+  };
+  const std::string waypoint = R"(<wpt lat="1" lon="2"><name>A</name></wpt>)";
+  const std::string track = R"(<trkpt lat="3" lon="4"/><trkpt lat="5" lon="6"/>)";
+  ImportRouteFile(FileOf(kImportGpx, waypoint + track));
+  EXPECT_THAT(route(), ElementsAre(L"It-Alps|01) A||1 2"));
+  EXPECT_TRUE(MainMapView->Navigation.Route[0]->Flags.Has(PointRouteOnly));
+  ImportRouteFile(FileOf(kImportGpx, track + waypoint));
+  EXPECT_THAT(route(), ElementsAre(L"It-Alps|01) ||3 4", L"It-Alps|02) ||5 6"));
+
+  EXPECT_FALSE(ImportRouteFile({L"\\missing.gpx", kImportGpx, kEverything}));
+  EXPECT_EQ(route().size(), 2);
+  ImportRouteFile(FileOf(kImportGpx, ""));
+  EXPECT_THAT(route(), IsEmpty());
+}
+
+TEST_F(ImportTest, TheDialogsChoicesEndTheConfigurationFile) {
+  const std::string records =
+      "Import1|1|6|515|3|0|3|12|\nExport3|1|18|525|2|4|3|0|132|524|0.50|-250.00|\n";
+  Write(L"WexaVelmora.ini", records + "Export4|9|\n");
+  LoadConfig();
+  EXPECT_EQ(MainImporter.TrackDialog.FormatChoice, 1);
+  EXPECT_EQ(MainExportSettings.PointSelection, kSelectAll);
+  EXPECT_FLOAT_EQ(MainExportSettings.ShiftNorthKm, -0.25f);
+  SaveConfig();
+  EXPECT_THAT(Read(L"WexaVelmora.ini"), EndsWith(records));
+
+  Write(L"WexaVelmora.ini", "Import|3|1|8|\nExport2|2|77|9|-5|10|20|\n");
+  LoadConfig();
+  EXPECT_EQ(MainExportSettings.FormatRow, kExportKml);
+  SaveConfig();
+  EXPECT_THAT(Read(L"WexaVelmora.ini"),
+              EndsWith("|0|3|8|\nExport3|1|18|9|2|4|2|0|132|524|10.00|20.00|\n"));
+}
+
+}  // namespace
+}  // namespace wexa
