@@ -150,6 +150,11 @@ class MapView {
   void ChooseAutoZoom() { SetAutoZoom(); }
   void SetManualZoom();
   void SetProportionalZoom();
+  bool IsManualZoom() const {
+    return ModeFlags.Has(ModeFollowGps) && !ModeFlags.Has(ModeSpeedZoom);
+  }
+  // Of the manual zoom, which stops following the map's resolution.
+  void ZoomBy(float factor);
   // Detaches the view from the GPS point, which ends replay and navigation.
   void StartManualPan();
   // Takes both locks.

@@ -8,8 +8,7 @@ namespace {
 using enum OnScreenButton;
 
 std::vector<OnScreenButton> ShownButtons(const MapView& view) {
-  const bool manual_zoom = view.ModeFlags.Has(ModeFollowGps) && !view.ModeFlags.Has(ModeSpeedZoom);
-  if (!manual_zoom || view.ViewState.Has(ViewButtonsHidden)) return {};
+  if (!view.IsManualZoom() || view.ViewState.Has(ViewButtonsHidden)) return {};
 
   // Panning and the cursors would end a navigation, or take the view off the anchor.
   const bool zoom_only = view.Navigation.IsNavigating() || view.ViewState.Has(ViewDriftAlarm);
@@ -66,6 +65,11 @@ ButtonLayout MapView::LayoutButtons(const PixelRect& client) const {
   PixelRect area = client;
   if (!ViewState.Has(ViewPanelHidden)) area.bottom -= Metrics.PanelHeight;
   return ArrangeButtons(area, ShownButtons(*this), Metrics.ButtonSize);
+}
+
+void MapView::ZoomBy(float factor) {
+  LeaveZoomToMap(*this);
+  Transform.UserScale *= factor;
 }
 
 void MapView::PressButton(OnScreenButton button) {

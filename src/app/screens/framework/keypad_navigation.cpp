@@ -14,15 +14,21 @@ bool IsList(const ControlTemplate& control) {
   return control.kind == ControlKind::kDropList || control.kind == ControlKind::kComboBox;
 }
 
-void StepList(const ComboBox& list, int step) {
-  if (list.Count() > 0) list.Select(std::clamp(list.Selection() + step, 0, list.Count() - 1));
+// The screen hears of it as of any other choice.
+void StepList(const DialogScreen& screen, int id, int step) {
+  const ComboBox list = screen.Combo(id);
+  if (list.Count() == 0) return;
+  const int next = std::clamp(list.Selection() + step, 0, list.Count() - 1);
+  if (next == list.Selection()) return;
+  list.Select(next);
+  screen.Send({.kind = DialogEvent::kItemChosen, .id = id});
 }
 
 bool StepFocusedControl(const DialogScreen& screen, int step) {
   const ControlTemplate* control = FindControl(screen.Template(), screen.FocusedId());
   if (control == nullptr) return false;
   if (IsList(*control)) {
-    StepList(screen.Combo(control->id), step);
+    StepList(screen, control->id, step);
     return true;
   }
   if (control->kind != ControlKind::kTree) return false;
