@@ -70,6 +70,7 @@ void ExportWalk() {
 double MeasureExport() {
   const Program program;
   RecordWalk();
+  ExportWalk();
   const std::string copy = program.device.HostPath(L"\\copy.gpx");
   return TimeRatio(
       ExportWalk,
