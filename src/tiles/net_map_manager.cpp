@@ -10,6 +10,11 @@
 #include "tiles/tile_sources.h"
 
 namespace wexa {
+namespace {
+
+bool HasLostItsMap(const NetTile& tile) { return tile.IsReady() && tile.Map->IsRemoved(); }
+
+}  // namespace
 
 NetMapManager::NetMapManager(MapView& view) : view_(view) {}
 
@@ -51,6 +56,11 @@ void NetMapManager::SetCacheFolder(std::optional<std::wstring_view> folder) {
   PublishCounts();
 }
 
+void NetMapManager::DeleteRemovedTiles() {
+  const std::unique_lock busy(busy_, std::try_to_lock);
+  if (busy) DeleteTilesIf(HasLostItsMap);
+}
+
 bool NetMapManager::IsSourceActive(int source) const {
   return IsTileSource(source) && (ActiveSources >> source & 1) != 0;
 }
@@ -72,7 +82,7 @@ void NetMapManager::AddTile(NetTile tile) {
 
 // Every pass ages the ready tiles; drawing a tile makes it young again.
 void NetMapManager::Trim() {
-  DeleteTilesIf([](const NetTile& tile) { return tile.IsReady() && tile.Map->IsRemoved(); });
+  DeleteTilesIf(HasLostItsMap);
   for (;;) {
     int ready = 0;
     int oldest_age = 0;

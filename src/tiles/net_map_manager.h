@@ -51,6 +51,10 @@ class NetMapManager {
   // UI thread. Deletes every tile, with its map and its file. The folder changes when one is given.
   void SetCacheFolder(std::optional<std::wstring_view> folder);
 
+  // UI thread. Deletes the tiles whose maps were removed, with their files. During a download it
+  // leaves that to the tile thread's next turn.
+  void DeleteRemovedTiles();
+
   // The tile index, on the UI thread. Reading takes every line that is left in the file, before the
   // tile thread starts. Writing never waits for a download.
   void ReadRecords(BufferedFile& file);

@@ -5,7 +5,6 @@
 
 #include "core/drawing/text_block.h"
 #include "core/text/format.h"
-#include "mapview/graphs/graph_scale.h"
 #include "mapview/paint/palette.h"
 
 namespace wexa {
@@ -32,9 +31,10 @@ GraphPainter::GraphPainter(MapView& view, const Canvas& canvas, const GraphChoic
 
 void GraphPainter::Draw() {
   canvas_.SetFont(GetCachedFont(metrics_.LabelFontWidth * 7 / 10, legend_height_));
-  DrawScale();
+  const GraphScale scale = ChooseScale();
   // The legend gives each curve's own extremes, also where it is drawn on another's axis.
-  DrawLegend();
+  DrawLegends(scale.Label);
+  DrawGrid(scale.Step);
   ShareAxes();
   DrawCurves();
   DrawZeroLines();
@@ -55,40 +55,22 @@ int GraphPainter::ColumnOf(double along) const {
   return static_cast<int>(std::clamp(column + 1e-6, -kFarOff, kFarOff));
 }
 
-void GraphPainter::DrawScale() {
+GraphScale GraphPainter::ChooseScale() const {
   const int length = 2 * metrics_.ScaleBarLength / 3;
   const auto pixels_per_unit = static_cast<float>(width_ / span_);
-  const GraphScale scale = by_time_ ? TimeScale(pixels_per_unit, length)
-                                    : DistanceScale(pixels_per_unit, length, units_);
-  Write(Sprintf(L"Scl.: %s", scale.Label), {5, plot_.bottom, width_ - 5, height_ - 5},
-        TextColourFor(night_), TextAlign::kRight);
-  if (!(scale.Step > 0)) return;
+  return by_time_ ? TimeScale(pixels_per_unit, length)
+                  : DistanceScale(pixels_per_unit, length, units_);
+}
 
+void GraphPainter::DrawGrid(double step) {
+  if (!(step > 0)) return;
   const Pen pen = DashedPen(night_ ? Colour{64, 64, 64} : kLightGrey);
-  const double first = std::floor((middle_ - span_ / 2) / scale.Step);
+  const double first = std::floor((middle_ - span_ / 2) / step);
   for (int line = 0; line < width_; ++line) {
-    const int column = ColumnOf((first + line) * scale.Step);
+    const int column = ColumnOf((first + line) * step);
     if (column >= width_) break;
     DrawUpright(column, pen);
   }
-}
-
-void GraphPainter::DrawLegend() {
-  const auto draw_row = [&](std::wstring_view title, int top, float Curve::*end) {
-    PixelRect box = {2, top, width_ - 2, top + legend_height_ - 1};
-    Write(title, box, TextColourFor(night_), TextAlign::kLeft);
-    box.left = 25 * metrics_.Factor;
-    for (const Curve& curve : curves_) {
-      const SeriesKind& kind = *curve.kind;
-      if (end == &Curve::low && kind.StartsAtZero) continue;
-      const std::wstring text = Sprintf(L"%s: ", kind.Label) + kind.Format(curve.*end, units_);
-      Write(text, box, curve.colour, TextAlign::kLeft);
-      box.left +=
-          std::max(kind.LegendWidth * metrics_.Factor, canvas_.MeasureText(text + L' ').width);
-    }
-  };
-  draw_row(L"Max:", metrics_.PanelHeight, &Curve::high);
-  draw_row(L"Min:", plot_.bottom, &Curve::low);
 }
 
 // A bar for the whole track, and in it the part that is shown.

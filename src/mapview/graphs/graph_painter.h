@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mapview/graphs/graph_scale.h"
 #include "mapview/graphs/graph_series.h"
 #include "mapview/map_view.h"
 
@@ -27,14 +28,25 @@ class GraphPainter {
     float high;
   };
 
+  struct LegendEntry {
+    std::wstring text;
+    Colour colour;
+    PixelPoint place;  // from the top left of its legend
+  };
+  using Legend = std::vector<LegendEntry>;
+
   void MeasureCurves(const GraphChoice& choice);
   void ShareAxes();
   float Along(const TrackPoint& point) const;
   int ColumnOf(double along) const;
   int RowOf(const Curve& curve, float value) const;
 
-  void DrawScale();
-  void DrawLegend();
+  GraphScale ChooseScale() const;
+  Legend LayOutLegend(std::wstring_view title, float Curve::*end, int right) const;
+
+  void DrawLegends(std::wstring_view scale_label);
+  void DrawLegend(const Legend& legend, int top);
+  void DrawGrid(double step);
   void DrawCurves();
   void DrawRun(std::span<const TrackPoint* const> points);
   void DrawZeroLines();
@@ -54,7 +66,7 @@ class GraphPainter {
   const int width_;
   const int height_;
   const int legend_height_;
-  const PixelRect plot_;
+  PixelRect plot_;  // between the two legends
 
   // In km or in days: the whole track, and the width and the middle of the part that is shown.
   const double total_;

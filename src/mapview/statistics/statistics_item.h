@@ -89,4 +89,6 @@ enum StatisticsItemId {
   kStatisticsItemCount,
 };
 
+constexpr bool IsStatisticsItem(int item) { return item >= 0 && item < kStatisticsItemCount; }
+
 }  // namespace wexa

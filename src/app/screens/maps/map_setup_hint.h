@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/main_window/banner.h"
+#include "app/main_window/go_back.h"
+#include "core/globals/state_flags.h"
+
+namespace wexa {
+
+// Has a long press on the map run `reopen`, and says so the first time.
+inline void OfferReturnToMapSetup(void (*reopen)()) {
+  GoBackDialog = reopen;
+  if (StateFlags.Has(MapSetupHintShown)) return;
+  ShowStatusMessage(L"Click on screen to go back\nto map setup");
+  StateFlags.Set(MapSetupHintShown);
+}
+
+}  // namespace wexa

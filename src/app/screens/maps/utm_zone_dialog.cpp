@@ -1,0 +1,50 @@
+#include "app/screens/maps/utm_zone_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/screens/framework/fields/stepped_field.h"
+#include "mapview/map_view.h"
+#include "resources/dialogs/utm_zone.h"
+
+namespace wexa {
+namespace {
+
+using namespace utm_zone;
+
+constexpr int kLastZone = 60;
+
+int ProposedZone(const MapView& view) {
+  const LiveFixValues fix = view.Live.Values();
+  const int zone = static_cast<int>(std::floor((fix.Longitude + 180) / 6)) + 1;
+  const int proposed = !fix.HasPosition ? view.UtmZone : fix.Latitude < 0 ? -zone : zone;
+  return std::clamp(proposed, -kLastZone, kLastZone);
+}
+
+class UtmZoneDialogProc final : public DialogScreen {
+ public:
+  UtmZoneDialogProc() : DialogScreen(kNoSoftKeys) {}
+
+ private:
+  void OnInit() override {
+    const int zone = ProposedZone(*MainMapView);
+    zone_.Show(std::abs(zone));
+    Check(kSouthBox).SetChecked(zone < 0);
+  }
+
+  void OnOk() override {
+    MainMapView->UtmZone = Check(kSouthBox).IsChecked() ? -zone_.Read() : zone_.Read();
+    End(kOk);
+  }
+
+  NumberField zone_{*this, {kZone, kLess, kMore}, 1, kLastZone};
+};
+
+}  // namespace
+
+std::optional<int> RunUtmZoneDialog() {
+  if (RunDialog(kPortrait, UtmZoneDialogProc{}) != kOk) return std::nullopt;
+  return MainMapView->UtmZone;
+}
+
+}  // namespace wexa

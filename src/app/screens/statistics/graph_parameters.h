@@ -1,0 +1,8 @@
+#pragma once
+
+namespace wexa {
+
+// Edits GraphSelection.
+void RunGraphParametersDialog();
+
+}  // namespace wexa
