@@ -4,6 +4,9 @@
 #include "app/screens/exchange/export_dialogs.h"
 #include "app/screens/exchange/import_dialogs.h"
 #include "app/screens/framework/menu_screen.h"
+#include "app/screens/statistics/dashboard.h"
+#include "app/screens/statistics/graphs_screen.h"
+#include "app/screens/statistics/statistics_screen.h"
 #include "core/globals/state_flags.h"
 #include "resources/dialogs/tools_menu.h"
 
@@ -15,6 +18,10 @@ using namespace tools_menu;
 constexpr MenuButton kButtons[] = {
     {kImportPoints, RunImportPointsDialog},
     {kExportPoints, RunExportPointsDialog},
+    {kStatistics, RunStatisticsDialog},
+    {kGraphics, RunGraphsDialog},
+    {kDashboard1, [] { RunDashboardDialog(Dashboard::kFirst); }},
+    {kDashboard2, [] { RunDashboardDialog(Dashboard::kSecond); }},
     {kTurnDisplayOff, RequestDisplayOff, AfterAction::kReturnToMap},
 };
 
