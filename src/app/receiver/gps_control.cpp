@@ -78,6 +78,8 @@ bool SyncGpsThread() {
     return (gps_thread.IsRunning() && ReceiverPort.IsOpen()) || StartGps();
   }
   if (gps_thread.IsRunning()) StopGpsThread();
+  // No thread is left to report it, and the last fix would pass for a current one.
+  ProcessGpsInput(kPortClosedMarker);
   return true;
 }
 

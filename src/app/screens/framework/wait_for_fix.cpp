@@ -1,7 +1,7 @@
 #include "app/screens/framework/wait_for_fix.h"
 
 #include "app/screens/framework/message_boxes.h"
-#include "core/globals/state_flags.h"
+#include "app/screens/satellites/satellites_screen.h"
 #include "mapview/map_view.h"
 
 namespace wexa {
@@ -14,7 +14,7 @@ bool HasHadFix() { return MainMapView->GpsPoint().Flags.Has(PointPositionSet); }
 bool ConfirmWaitForFix() {
   if (HasHadFix()) return true;
   if (!Confirm(L"Function not available with a fix!\nDo you want to wait until?")) return false;
-  StateFlags.Set(WaitForFix);
+  RunSatellitesScreenUntilFix();
   return HasHadFix();
 }
 

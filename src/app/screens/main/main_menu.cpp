@@ -4,6 +4,9 @@
 #include "app/screens/framework/message_boxes.h"
 #include "app/screens/main/about.h"
 #include "app/screens/main/tools_menu.h"
+#include "app/screens/satellites/satellites_screen.h"
+#include "app/screens/settings/quick_setup.h"
+#include "app/screens/settings/setup_menu.h"
 #include "app/screens/track/track_menu.h"
 #include "core/globals/state_flags.h"
 #include "platform/ui/message_loop.h"
@@ -18,6 +21,9 @@ constexpr MenuButton kButtons[] = {
     {kTrack, RunTrackMenu},
     {kTools, RunToolsMenu},
     {kAbout, RunAboutDialog, AfterAction::kStay},
+    {kSatellites, RunSatellitesScreen},
+    {kAdvancedSetup, RunSetupMenu},
+    {kQuickSetup, RunQuickSetup},
 };
 
 class MainMenuDialogProc final : public MenuScreen {

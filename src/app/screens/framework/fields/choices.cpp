@@ -16,6 +16,16 @@ void FillCombo(const ComboBox& combo, std::span<const std::wstring_view> items, 
   combo.Select(selected);
 }
 
+void FillNumberCombo(const ComboBox& combo, std::span<const int> numbers, int selected) {
+  combo.Clear();
+  for (const int number : numbers) combo.Add(std::to_wstring(number));
+  combo.Select(selected);
+}
+
+int SelectionOr(const ComboBox& combo, int previous) {
+  return combo.Selection() == ComboBox::kNoItem ? previous : combo.Selection();
+}
+
 void ShowFlagChoices(const ComboBox& combo, std::span<const FlagChoice> choices,
                      std::uint32_t word) {
   std::uint32_t owned = 0;

@@ -16,6 +16,9 @@ void ShowControls(const Dialog& dialog, std::initializer_list<int> ids, bool vis
 
 // Replaces the items and selects one.
 void FillCombo(const ComboBox& combo, std::span<const std::wstring_view> items, int selected);
+void FillNumberCombo(const ComboBox& combo, std::span<const int> numbers, int selected);
+// The selected index; `previous` when nothing is selected.
+int SelectionOr(const ComboBox& combo, int previous);
 
 enum class BoxSense { kCheckedWhenSet, kCheckedWhenClear };
 
