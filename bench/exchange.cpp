@@ -1,4 +1,5 @@
 // Importing and exporting a full track, against GPSBabel; and how an import of points grows.
+#include <ctime>
 #include <string>
 #include <thread>
 
@@ -95,6 +96,7 @@ double MeasureImport() {
       import_walk, [&] { program.RunGpsBabel(no_output); }, kRounds);
 }
 
+// In processor time: a busy machine lets a short run through and interrupts a long one.
 double SecondsToImportWaypoints(int count) {
   std::string gpx;
   for (int i = 0; i < count; ++i) {
@@ -105,7 +107,9 @@ double SecondsToImportWaypoints(int count) {
   for (int round = 0; round < kRounds; ++round) {
     const Program program;
     program.device.Write(kPath, gpx);
-    best = std::min(best, BestSeconds([] { ImportFile({kPath, kImportGpx, ImportPoints}); }, 1));
+    const std::clock_t start = std::clock();
+    ImportFile({kPath, kImportGpx, ImportPoints});
+    best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
     Require(MainMapView->Points.PointsList.Count() == count + 1, "every point is listed");
   }
   return best;
