@@ -12,6 +12,7 @@
 #include "app/power/display.h"
 #include "app/screens/main/main_menu.h"
 #include "app/screens/main/quick_menu.h"
+#include "app/screens/points/point_editor.h"
 #include "app/settings/folders.h"
 #include "app/soft_timers.h"
 #include "app/storage/program_data.h"
@@ -102,7 +103,13 @@ void OpenScreenAfterLongPress() {
 
 void TapMap() {
   const PointHit hit = MainMapView->HitTestPoint(LastPenPoint);
-  if (hit.point && OptionFlags.Has(PlayVoiceMemo)) PlaySoundFile(hit.point->GetVoiceFileName());
+  if (hit.second_tap) {
+    const FullScreenPause pause;
+    EditListedPoint(*hit.point);
+    SaveModifiedData();
+  } else if (hit.point && OptionFlags.Has(PlayVoiceMemo)) {
+    PlaySoundFile(hit.point->GetVoiceFileName());
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "app/screens/framework/message_boxes.h"
 #include "app/screens/main/about.h"
 #include "app/screens/main/tools_menu.h"
+#include "app/screens/navigation/navigation_menu.h"
+#include "app/screens/points/points_list.h"
 #include "app/screens/satellites/satellites_screen.h"
 #include "app/screens/settings/quick_setup.h"
 #include "app/screens/settings/setup_menu.h"
@@ -18,6 +20,8 @@ namespace {
 using namespace main_menu;
 
 constexpr MenuButton kButtons[] = {
+    {kListPoints, RunPointsListDialog},
+    {kNavigation, RunNavigationMenu},
     {kTrack, RunTrackMenu},
     {kTools, RunToolsMenu},
     {kAbout, RunAboutDialog, AfterAction::kStay},

@@ -1,8 +1,10 @@
 #include "app/screens/settings/setup_menu.h"
 
+#include "app/screens/alerts/alerts_list.h"
 #include "app/screens/framework/menu_screen.h"
 #include "app/screens/keys/key_mapping.h"
 #include "app/screens/maps/maps_list.h"
+#include "app/screens/navigation/navigation_options.h"
 #include "app/screens/settings/display_settings.h"
 #include "app/screens/settings/general_settings.h"
 #include "app/screens/settings/gps_settings.h"
@@ -17,6 +19,8 @@ namespace {
 using namespace setup_menu;
 
 constexpr MenuButton kButtons[] = {
+    {kAlerts, RunAlertsListDialog},
+    {kNavigation, RunNavigationOptions},
     {kDisplay, RunDisplaySettings},
     {kTrack, RunTrackSettings},
     {kKey, RunKeyMappingDialog},

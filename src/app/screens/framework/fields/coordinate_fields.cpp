@@ -118,4 +118,12 @@ void ShowViewCentre(const Dialog& dialog) {
   ShowCoordinateFields(dialog, view.CentreLatitudeDegrees, view.CentreLongitudeDegrees);
 }
 
+void ShowPositionOrFix(const Dialog& dialog, const Point& point) {
+  if (point.Flags.Has(PointPositionSet)) {
+    ShowCoordinateFields(dialog, point.Latitude, point.Longitude);
+  } else if (!ShowGpsPosition(dialog)) {
+    ShowCoordinateFields(dialog, kAbsentCoordinate, kAbsentCoordinate);
+  }
+}
+
 }  // namespace wexa

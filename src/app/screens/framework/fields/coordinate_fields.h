@@ -10,6 +10,8 @@
 // A position in the user's coordinate format, in the fields that form.h names.
 namespace wexa {
 
+class Point;
+
 // In the order of CoordinateFormat.
 inline constexpr std::wstring_view CoordinateFormatNames[] = {L"DD.DDDDDD", L"DD°MM.MMMM",
                                                               L"DD°MM'SS.SS", L"UTM"};
@@ -32,5 +34,8 @@ bool ShowGpsPosition(const Dialog& dialog);
 
 // "Use manual location".
 void ShowViewCentre(const Dialog& dialog);
+
+// The position of a point that has one, else that of the last fix, else none.
+void ShowPositionOrFix(const Dialog& dialog, const Point& point);
 
 }  // namespace wexa

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "resources/dialogs/form.h"
+
+namespace wexa::navigation_options {
+
+enum : int {
+  kAdvance = 1247,
+  kDeleteImported = 1248,
+  kSoundList = 1251,
+  kPlay = 1252,
+  kRadius = 1253,
+  kRadiusMore = 1254,
+  kRadiusLess = 1255,
+  kPeriod = 1256,
+  kPeriodMore = 1257,
+  kPeriodLess = 1258,
+  kRadiusUnit = 1306,
+};
+
+inline constexpr auto kControls = form::Controls({
+    form::Check(kAdvance, L"Go to next point", {3, 2, 130, 11}),
+    form::Label(L"At a distance of :", {3, 14, 58, 12}),
+    form::Edit(kRadius, {62, 14, 26, 12}),
+    form::Label(kRadiusUnit, L"m", {89, 14, 12, 12}),
+    form::Button(kRadiusLess, L"-", {102, 14, 15, 12}),
+    form::Button(kRadiusMore, L"+", {118, 14, 15, 12}),
+    form::Label(L"Message sound:", {3, 28, 130, 10}),
+    form::DropList(kSoundList, {3, 38, 97, 12}),
+    form::Button(kPlay, L"Play", {102, 38, 31, 12}),
+    form::Label(L"Speed calculated over", {3, 54, 73, 12}),
+    form::Edit(kPeriod, {77, 54, 23, 12}),
+    form::Button(kPeriodLess, L"-", {102, 54, 15, 12}),
+    form::Button(kPeriodMore, L"+", {118, 54, 15, 12}),
+    form::Check(kDeleteImported, L"Delete imported points", {3, 69, 130, 11}),
+    form::OkButton({3, 83, 64, 17}),
+    form::CancelButton({69, 83, 64, 17}),
+});
+
+inline constexpr DialogTemplate kPortrait{210, L"Navigation", 136, 102, kControls};
+
+}  // namespace wexa::navigation_options

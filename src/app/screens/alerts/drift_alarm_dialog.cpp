@@ -1,0 +1,94 @@
+#include "app/screens/alerts/drift_alarm_dialog.h"
+
+#include "app/main_window/go_back.h"
+#include "app/screens/framework/dialog_screen.h"
+#include "app/screens/framework/fields/coordinate_fields.h"
+#include "app/screens/framework/fields/sound_field.h"
+#include "app/screens/framework/fields/unit_field.h"
+#include "app/screens/framework/message_boxes.h"
+#include "app/screens/framework/wait_for_fix.h"
+#include "app/services.h"
+#include "core/globals/options.h"
+#include "core/globals/state_flags.h"
+#include "mapview/map_view.h"
+#include "resources/dialogs/drift_alarm.h"
+
+namespace wexa {
+namespace {
+
+using namespace drift_alarm;
+
+constexpr int kLongestPeriod = 24 * 3600;
+constexpr int kUnknownSetting = -1;
+
+class DriftAlarmDialogProc final : public DialogScreen {
+ public:
+  DriftAlarmDialogProc() : DialogScreen(kNoSoftKeys) {}
+
+ private:
+  void OnInit() override {
+    ShowPositionOrFix(*this, alarm_.Anchor);
+    radius_.ShowDistanceField(alarm_.Threshold);
+    sound_.FillSoundCombo(alarm_.Sound);
+    period_.Show(alarm_.PeriodSeconds);
+    Item(kStaticNavOff).Enable(OptionFlags.Has(StaticNavFunctions));
+    Check(kStaticNavOff).SetChecked(alarm_.AlertFlags.Has(DriftStaticNavOff));
+  }
+
+  void OnCommand(int id) override {
+    if (id == kUseGps) ShowGpsPosition(*this);
+    if (id == kUseManual) ShowViewCentre(*this);
+  }
+
+  void OnOk() override {
+    const std::optional<LatLon> anchor = ReadCoordinateFields(*this, FieldMessages::kShow);
+    if (!anchor || !ConfirmWaitForFix()) return;
+
+    const bool can_switch = OptionFlags.Has(StaticNavFunctions);
+    const bool switches = can_switch && Check(kStaticNavOff).IsChecked();
+    if (switches && !SwitchStaticNavOff()) return ShowError(L"Unable to update the StaticNav!");
+    if (!can_switch) {
+      ShowInfo(L"This function will work properly only if the StaticNav has been disabled!");
+    }
+
+    alarm_.Set(sound_.Read(), radius_.Read(), period_.Read());
+    alarm_.Anchor.SetLatLon(anchor->Latitude, anchor->Longitude);
+    alarm_.AlertFlags.Set(DriftStaticNavOff, switches);
+    Arm();
+    StateFlags.Set(ConfigModified);
+    EndOnMap();
+  }
+
+  // An attempt that failed late may have switched it off already, so the first answer counts.
+  bool SwitchStaticNavOff() {
+    int polled = kUnknownSetting;
+    const bool switched = ReceiverPort.SaveAndSetStaticNav(polled, false);
+    if (first_setting_ == kUnknownSetting) first_setting_ = polled;
+    if (switched) SavedStaticNav = first_setting_;
+    return switched;
+  }
+
+  // The selection cursor marks the anchor, and the view follows the GPS point.
+  void Arm() {
+    alarm_.NextBeepTime = 0;
+    view_.ViewState.Clear(ViewReplay);
+    view_.SetCentre(PositionOf(alarm_.Anchor));
+    view_.SetSelectionCursor();
+    view_.ViewState.Clear(ViewPanning);
+    view_.ViewState.Set(ViewDriftAlarm);
+    GoBackDialog = nullptr;
+  }
+
+  MapView& view_ = *MainMapView;
+  DriftAlarm& alarm_ = view_.Alerts.Drift;
+  int first_setting_ = kUnknownSetting;
+  UnitField radius_{*this, {kRadius, kRadiusLess, kRadiusMore, kRadiusUnit}};
+  NumberField period_{*this, {kPeriod, kPeriodLess, kPeriodMore}, 1, kLongestPeriod};
+  SoundField sound_{*this, kSoundList, kPlay};
+};
+
+}  // namespace
+
+void RunDriftAlarmDialog() { RunDialog(kPortrait, kLandscape, DriftAlarmDialogProc{}); }
+
+}  // namespace wexa
