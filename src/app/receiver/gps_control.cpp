@@ -40,6 +40,9 @@ void StartThread() {
   gps_thread.Start(GpsThreadProc);
 }
 
+// For when no thread is left to do it: the last fix would go on passing for a current one.
+void ReportPortClosed() { ProcessGpsInput(kPortClosedMarker); }
+
 bool OpenPortAnew(GpsRetry retry) {
   // With Bluetooth a single attempt already takes many seconds.
   const bool once =
@@ -58,6 +61,7 @@ bool OpenPortAnew(GpsRetry retry) {
 
 bool StartGps(GpsRetry retry) {
   if (!OpenPortAnew(retry)) {
+    ReportPortClosed();
     ShowError(kUnableToReadGps);
     return false;
   }
@@ -78,8 +82,7 @@ bool SyncGpsThread() {
     return (gps_thread.IsRunning() && ReceiverPort.IsOpen()) || StartGps();
   }
   if (gps_thread.IsRunning()) StopGpsThread();
-  // No thread is left to report it, and the last fix would pass for a current one.
-  ProcessGpsInput(kPortClosedMarker);
+  ReportPortClosed();
   return true;
 }
 

@@ -44,7 +44,10 @@ class SatellitesDialogProc final : public DialogScreen {
     StartRefresh(kRefreshMs);
   }
 
-  void OnSize() override {
+  void OnSize() override { LayoutSatelliteScreen(); }
+  void OnPaint(Canvas& canvas) override { PaintSatelliteScreen(canvas); }
+
+  void LayoutSatelliteScreen() {
     Arrangement arrangement{.main = kDrawingArea};
     if (!ShowsPanel() && IsLandscapeScreen()) {
       arrangement.rows = {
@@ -55,7 +58,7 @@ class SatellitesDialogProc final : public DialogScreen {
           {{kOk, 2}, {kSwitchGps, 3}, {kWaitForFix, 3}, {kSwitchPanel}, {kNextMode}}};
     }
     sky_area_ = ArrangeDialogControls(*this, arrangement);
-    if (ShowsPanel()) panel_.Resize(CutPanelFromSky());
+    if (ShowsPanel()) SatellitePanelBitmap.Resize(CutPanelFromSky());
     arranged_anew_ = true;
   }
 
@@ -69,7 +72,7 @@ class SatellitesDialogProc final : public DialogScreen {
     return panel;
   }
 
-  void OnPaint(Canvas& canvas) override {
+  void PaintSatelliteScreen(Canvas& canvas) {
     const bool night = MainMapView->DisplayFlags.Has(DisplayNight);
     if (std::exchange(arranged_anew_, false)) canvas.Clear(night ? kBlack : kWhite);
 
@@ -81,8 +84,8 @@ class SatellitesDialogProc final : public DialogScreen {
                .reset_activity =
                    ReceiverPort.GpsPortFlags.Has(GpsDeactivated) || StateFlags.Has(GpsRestarting)});
     if (!ShowsPanel()) return;
-    DrawFixPanel(panel_.GetCanvas(), receiver, sky_.ViewHeading);
-    panel_.BlitTo(canvas);
+    DrawFixPanel(SatellitePanelBitmap.GetCanvas(), receiver, sky_.ViewHeading);
+    SatellitePanelBitmap.BlitTo(canvas);
   }
 
   void UpdateControls() override {
@@ -114,7 +117,7 @@ class SatellitesDialogProc final : public DialogScreen {
         return StateFlags.Set(ConfigModified);
       case kSwitchPanel:
         sky_.ScreenSetting ^= kPanelHiddenBit;
-        OnSize();
+        LayoutSatelliteScreen();
         return StateFlags.Set(ConfigModified);
       default: return;
     }
@@ -134,7 +137,7 @@ class SatellitesDialogProc final : public DialogScreen {
 
   SatelliteView& sky_ = SatelliteScreenView;
   PixelRect sky_area_;
-  OffscreenBitmap panel_;
+  OffscreenBitmap SatellitePanelBitmap;
   bool arranged_anew_ = false;  // the old picture would show between the buttons
   PixelPoint last_pen_point_;
 };

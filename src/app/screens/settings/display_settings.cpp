@@ -50,7 +50,9 @@ constexpr FieldList kFieldLists[] = {
 };
 
 class DisplaySettingsDialogProc final : public DialogScreen {
-  void OnInit() override {
+  void OnInit() override { FillDisplaySettingsDialog(); }
+
+  void FillDisplaySettingsDialog() {
     ShowFlagBoxes(*this, kDisplayBoxes, view_.DisplayFlags);
     ShowFlagBoxes(*this, kModeBoxes, view_.ModeFlags);
     ShowFlagChoices(Combo(kUnitsList), kUnitChoices, view_.DisplayFlags.Value());

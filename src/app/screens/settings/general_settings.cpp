@@ -55,7 +55,9 @@ class MemoryBudgetField final : public SteppedField {
 };
 
 class GeneralSettingsDialogProc final : public DialogScreen {
-  void OnInit() override {
+  void OnInit() override { FillGeneralSettingsDialog(); }
+
+  void FillGeneralSettingsDialog() {
     ShowFlagBoxes(*this, kOptionBoxes, OptionFlags);
     if (IsSmartphone()) {
       Check(kKeyboardBox).SetChecked(false);

@@ -38,7 +38,9 @@ class GpsSettingsDialogProc final : public DialogScreen {
   GpsSettingsDialogProc() : DialogScreen(kNoSoftKeys) {}
 
  private:
-  void OnInit() override {
+  void OnInit() override { FillGpsSettingsDialog(); }
+
+  void FillGpsSettingsDialog() {
     for (const std::wstring& name : EnumerateGpsPorts()) Combo(kPortList).Add(name);
     Combo(kPortList).Select(ReceiverPort.PortNumber);
     FillNumberCombo(Combo(kRateList), BaudRates, ReceiverPort.ReadRateIndex);

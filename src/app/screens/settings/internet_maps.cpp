@@ -62,7 +62,9 @@ class InternetMapsDialogProc final : public DialogScreen {
   InternetMapsDialogProc() : DialogScreen(kNoSoftKeys) {}
 
  private:
-  void OnInit() override {
+  void OnInit() override { InitInternetMapsDialog(); }
+
+  void InitInternetMapsDialog() {
     ListActiveSources();
     ShowFlagBoxes(*this, kDownloadBoxes, manager_.DownloadFlags);
     folder_.Show(TileCacheFolder);

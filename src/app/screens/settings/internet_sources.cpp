@@ -26,7 +26,9 @@ class InternetSourcesDialogProc final : public DialogScreen {
       : DialogScreen(kNoSoftKeys), editing_(editing) {}
 
  private:
-  void OnInit() override {
+  void OnInit() override { InitInternetSourcesDialog(); }
+
+  void InitInternetSourcesDialog() {
     for (int source = 0; source < kTileSourceCount; ++source) {
       Combo(kSourceList).Add(TileSources[source].Name);
       active_[source] = manager_.IsSourceActive(source);

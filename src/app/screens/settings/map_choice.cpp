@@ -11,8 +11,8 @@ namespace wexa {
 
 QuickSetupMapChoice::QuickSetupMapChoice()
     : of_sources_(MainNetMapManager->DownloadFlags.Has(DownloadMaps)),
-      start_(of_sources_ ? MainNetMapManager->DisplayedSource.load()
-                         : MainMapView->Maps.GroupSelectionState()) {
+      QuickSetupStartChoice(of_sources_ ? MainNetMapManager->DisplayedSource.load()
+                                        : MainMapView->Maps.GroupSelectionState()) {
   StateFlags2.Set(AllMapsExceptInternet, MainMapView->Maps.HasInternetTiles());
 }
 
@@ -53,11 +53,12 @@ void QuickSetupMapChoice::StepGroup() {
   const auto& groups = MainMapView->Maps.MapList.Groups;
   while (choice_ < groups.Count() && groups[choice_]->ItemCount == 0) ++choice_;
   // A mixture can be kept, but not chosen.
-  if (choice_ >= groups.Count()) choice_ = start_ == kMixedGroups ? kMixedGroups : kNoGroups;
+  if (choice_ >= groups.Count())
+    choice_ = QuickSetupStartChoice == kMixedGroups ? kMixedGroups : kNoGroups;
 }
 
 void QuickSetupMapChoice::Apply() const {
-  if (choice_ == start_) return;
+  if (choice_ == QuickSetupStartChoice) return;
   const WaitCursor cursor;
   MapCollection& maps = MainMapView->Maps;
   const MapEditLock lock(maps);

@@ -23,8 +23,8 @@ class QuickSetupMapChoice {
   std::wstring GroupName() const;
 
   const bool of_sources_;
-  const int start_;
-  int choice_ = start_;  // a source, or what MapCollection::EnableOnlyGroup takes
+  const int QuickSetupStartChoice;
+  int choice_ = QuickSetupStartChoice;  // a source, or what MapCollection::EnableOnlyGroup takes
 };
 
 }  // namespace wexa

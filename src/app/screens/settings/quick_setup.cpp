@@ -44,7 +44,9 @@ class QuickSetupDialogProc final : public MenuScreen {
   QuickSetupDialogProc() : MenuScreen(kClosingButtons) {}
 
  private:
-  void UpdateControls() override {
+  void UpdateControls() override { UpdateQuickSetupLabels(); }
+
+  void UpdateQuickSetupLabels() {
     const auto& display = view_.DisplayFlags;
     Item(kRecording)
         .SetText(view_.ModeFlags.Has(ModeRecording) ? L"Track: Activated" : L"Track: Deactivated");
@@ -64,7 +66,7 @@ class QuickSetupDialogProc final : public MenuScreen {
   void OnCommand(int id) override {
     switch (id) {
       case kGps:
-        if (ToggleGps([this] { UpdateControls(); })) EndOnMap(id);
+        if (ToggleGps([this] { UpdateQuickSetupLabels(); })) EndOnMap(id);
         return;
       case kTrackColour:
         if (ChooseTrackColour()) EndOnMap(id);

@@ -19,19 +19,24 @@ namespace {
 using namespace setup_menu;
 
 constexpr MenuButton kButtons[] = {
-    {kAlerts, RunAlertsListDialog},
-    {kNavigation, RunNavigationOptions},
     {kDisplay, RunDisplaySettings},
     {kTrack, RunTrackSettings},
     {kKey, RunKeyMappingDialog},
     {kGps, RunGpsSettings},
+    {kAlerts, RunAlertsListDialog},
+    {kNavigation, RunNavigationOptions},
     {kMaps, RunMapsListDialog},
     {kInternetMaps, RunInternetMapsDialog, AfterAction::kFollowScreen, InternetAvailable},
     {kGeneral, RunGeneralSettings},
 };
 
+class SetupMenuDialogProc final : public MenuScreen {
+ public:
+  SetupMenuDialogProc() : MenuScreen(kButtons) {}
+};
+
 }  // namespace
 
-void RunSetupMenu() { RunDialog(kPortrait, MenuScreen(kButtons)); }
+void RunSetupMenu() { RunDialog(kPortrait, SetupMenuDialogProc{}); }
 
 }  // namespace wexa

@@ -53,7 +53,9 @@ class StaticNavDialogProc final : public DialogScreen {
   StaticNavDialogProc() : DialogScreen(kNoSoftKeys) {}
 
  private:
-  void OnInit() override {
+  void OnInit() override { FillStaticNavDialog(); }
+
+  void FillStaticNavDialog() {
     // The fastest rate is not offered for commands.
     FillNumberCombo(Combo(kRateList), std::span(BaudRates).first(BaudRates.size() - 1),
                     ReceiverPort.CommandRateIndex);

@@ -85,7 +85,9 @@ class TrackSettingsDialogProc final : public DialogScreen {
   TrackSettingsDialogProc() : DialogScreen(kNoSoftKeys) {}
 
  private:
-  void OnInit() override {
+  void OnInit() override { FillTrackSettingsDialog(); }
+
+  void FillTrackSettingsDialog() {
     ChosenColour = tracks_.NewPointStyle;
     ShowFlagChoices(Combo(kDeleteList), kDeleteChoices, DeleteModeOf(view_));
     archive_folder_.Show(TraceArchivePath);
