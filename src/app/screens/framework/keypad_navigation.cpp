@@ -24,6 +24,13 @@ void StepList(const DialogScreen& screen, int id, int step) {
   screen.Send({.kind = DialogEvent::kItemChosen, .id = id});
 }
 
+// A tree that opened without a selection starts at its top.
+void StepTree(const TreeView& tree, int step) {
+  const TreeEntry top = tree.FirstChild(TreeEntry::kNone);
+  if (tree.Selection() == TreeEntry::kNone && top != TreeEntry::kNone) return tree.PostSelect(top);
+  (step > 0 ? TreeSelectNext : TreeSelectPrevious)(tree);
+}
+
 bool StepFocusedControl(const DialogScreen& screen, int step) {
   const ControlTemplate* control = FindControl(screen.Template(), screen.FocusedId());
   if (control == nullptr) return false;
@@ -32,7 +39,7 @@ bool StepFocusedControl(const DialogScreen& screen, int step) {
     return true;
   }
   if (control->kind != ControlKind::kTree) return false;
-  (step > 0 ? TreeSelectNext : TreeSelectPrevious)(screen.Tree(control->id));
+  StepTree(screen.Tree(control->id), step);
   return true;
 }
 
