@@ -72,8 +72,8 @@ class MapView {
   explicit MapView(const PixelRect& client);
 
   // Any thread.
-  [[nodiscard]] Guard LockView() const { return Guard(view_lock_); }
-  [[nodiscard]] Guard LockTracks() const { return Guard(track_lock_); }
+  [[nodiscard]] Guard LockView() const { return Guard(ViewLock); }
+  [[nodiscard]] Guard LockTracks() const { return Guard(TrackLock); }
 
   // ---- Options. Any thread may read them.
 
@@ -346,8 +346,8 @@ class MapView {
   void ReadStatus(std::string_view fields);
   void ReadNavigationStatus(std::string_view fields);
 
-  mutable std::mutex view_lock_;
-  mutable std::mutex track_lock_;
+  mutable std::mutex ViewLock;
+  mutable std::mutex TrackLock;
   const std::thread::id ui_thread_ = std::this_thread::get_id();
   // Another thread cleared the track that was being replayed: the next update starts panning.
   std::atomic<bool> replay_interrupted_ = false;

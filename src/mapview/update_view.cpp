@@ -49,7 +49,11 @@ void MapView::FollowCursors() {
     ViewState.Clear(ViewReplay);
   }
 
-  if (!ViewState.Has(ViewSelection)) track.SelectionCursor = nullptr;
+  // At anchor the distance shown is the one that is watched. A cursor on the track would wander
+  // off with thinning and trailing.
+  const bool at_anchor = ViewState.Has(ViewDriftAlarm);
+  if (at_anchor) Tracks.SelectionPosition = PositionOf(Alerts.Drift.Anchor);
+  if (at_anchor || !ViewState.Has(ViewSelection)) track.SelectionCursor = nullptr;
   if (track.SelectionCursor) Tracks.SelectionPosition = PositionOf(*track.SelectionCursor);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/main_window/banner.h"
 #include "app/power/display.h"
+#include "app/receiver/gps_control.h"
 #include "app/services.h"
 #include "core/globals/state_flags.h"
 #include "journeys/fixture/journey.h"
@@ -26,6 +27,24 @@ class ReceiverJourney : public Journey {
     ui->Call(ClearBanner);
     clock.Advance(kSilenceMs);
     WaitForBanner(L"Alert: No signal!");
+  }
+
+  // Where the walker starts.
+  void DropAnchor() {
+    ui->Call([] {
+      MainMapView->Alerts.Drift.Anchor.SetLatLon(FixAt().latitude, FixAt().longitude);
+      MainMapView->ViewState.Set(ViewDriftAlarm);
+    });
+  }
+
+  auto DriftBeeps() const { return std::ranges::count(Sounds(), L"Alarme.wav"); }
+
+  // Only the program's own timers run the watch.
+  void WaitForTwoMoreDriftBeeps() {
+    ui->WaitUntil([&, before = DriftBeeps()] {
+      clock.Advance(300);
+      return DriftBeeps() >= before + 2;
+    });
   }
 };
 
@@ -111,17 +130,42 @@ TEST_F(ReceiverJourney, AlertsSoundBehindADialogAndWithTheDisplayOff) {
 
   RequestDisplayOff();
   ui->WaitUntil([] { return StateFlags.Has(DisplayOff); });
-  ui->Call([] {
-    MainMapView->Alerts.Drift.Anchor.SetLatLon(FixAt().latitude, FixAt().longitude);
-    MainMapView->ViewState.Set(ViewDriftAlarm);
-  });
-  ui->WaitUntil([&] {
-    clock.Advance(300);
-    const auto sounds = Sounds();
-    return std::ranges::count(sounds, L"Alarme.wav") > 1 &&
-           std::ranges::count(sounds, L"Son 2.wav") > 0;
-  });
+  DropAnchor();
+  WaitForTwoMoreDriftBeeps();
+  WaitForSound(L"Son 2.wav");
   EXPECT_TRUE(StateFlags.Has(DisplayOff));
+}
+
+TEST_F(ReceiverJourney, TheAnchorWatchSoundsHoweverTheFixesCease) {
+  StartWithFix();
+  DropAnchor();
+  const std::function<void()> failures[] = {
+      [] { /* silent on an open port */ },
+      [&] { Receiver().SendFix({.valid = false}); },
+      [&] { ui->Call(StopGpsThread); },
+  };
+  for (const auto& fail : failures) {
+    {
+      const FakeClock::Pause pause(clock);
+      SendFix(FixAt());
+      const auto before = DriftBeeps();
+      for (int i = 0; i < 4; ++i) SendFix(FixAt(i), 5);
+      EXPECT_EQ(DriftBeeps(), before);
+    }
+    fail();
+    WaitForTwoMoreDriftBeeps();
+  }
+}
+
+TEST_F(ReceiverJourney, TheAnchorWatchSoundsBehindTheBoxOfAnUnpluggedReceiver) {
+  StartReconnecting();
+  SendFix(FixAt());
+  DropAnchor();
+  Receiver().Unplug();
+  clock.Advance(kSilenceMs);
+  EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  WaitForTwoMoreDriftBeeps();
+  ui->Press(L"OK");
 }
 
 }  // namespace

@@ -39,10 +39,11 @@ class AlertWalk : public WalkTest {
     view.ViewState.Set(ViewDriftAlarm);
   }
 
-  int BeepsInTwentySeconds() {
+  // With a fix from `boat` each second, or else with none.
+  int BeepsInTwentySeconds(std::optional<Place> boat = {}) {
     int beeps = 0;
     for (int second = 0; second < 20; ++second) {
-      clock.Advance(1000);
+      boat ? Feed({*boat}) : clock.Advance(1000);
       beeps += Update() == L"Drift alarm";
     }
     return beeps;
@@ -60,7 +61,11 @@ TEST_F(AlertWalk, AltitudeAndSpeedAlertsFireAtTheRightReadings) {
   } cases[] = {
       {kAltitude, 0.5f, AlertRising, {510, 480, 520, 530, 470}, {520}},
       {kAltitude, 0.5f, AlertFalling, {510, 480, 520}, {480}},
-      {kAltitude, 0.5f, {AlertRising, AlertFalling}, {480, 500, 490, 500, 520, 500, 470}, {520, 470}},
+      {kAltitude,
+       0.5f,
+       {AlertRising, AlertFalling},
+       {480, 500, 490, 500, 520, 500, 470},
+       {520, 470}},
       {kAltitude, 0.5f, {AlertRising, AlertDisabled}, {480, 520}, {}},
       {kUneven, 0.05f, {AlertRising, AlertFalling}, {100, 120, 160, 130, 101}, {160, 101}},
       {kSpeed, 50, AlertRising, {55, 60, 58, 45, 56}, {55, 56}},
@@ -122,14 +127,14 @@ TEST_F(AlertWalk, AProximityAlertObeysItsConditions) {
 TEST_F(AlertWalk, TheDriftAlarmSoundsOutsideItsRadiusAndWithoutAFix) {
   DropAnchor();
   EXPECT_GE(BeepsInTwentySeconds(), 3);
-  Feed({{80, 0}});
-  EXPECT_EQ(BeepsInTwentySeconds(), 0);
-  Feed({{120, 0}});
-  EXPECT_EQ(BeepsInTwentySeconds(), 3);
-  Feed({{0, 80}});
-  EXPECT_EQ(BeepsInTwentySeconds(), 0);
+  EXPECT_EQ(BeepsInTwentySeconds(Place{80, 0}), 0);
+  EXPECT_EQ(BeepsInTwentySeconds(Place{120, 0}), 3);
+  EXPECT_EQ(BeepsInTwentySeconds(Place{0, 80}), 0);
   view.Live.MarkLost();
   EXPECT_EQ(BeepsInTwentySeconds(), 3);
+  // Fixes that just stop coming count as lost after ten seconds.
+  EXPECT_EQ(BeepsInTwentySeconds(Place{0, 80}), 0);
+  EXPECT_EQ(BeepsInTwentySeconds(), 1);
   EXPECT_THAT(sounds.Paths(), Each(L"\\Program\\Alarme.wav"));
 
   view.ViewState.Clear(ViewDriftAlarm);
@@ -141,15 +146,25 @@ TEST_F(AlertWalk, NothingDoneToTheViewFoolsTheDriftAlarm) {
   DropAnchor();
   view.StartManualPan();
   view.SetCentre(Place{5000, 0}.InHalfTurns());
-  Feed({{80, 0}});
-  EXPECT_EQ(BeepsInTwentySeconds(), 0);
+  EXPECT_EQ(BeepsInTwentySeconds(Place{80, 0}), 0);
 
   view.SetCentre({});
-  Feed({{120, 0}});
-  EXPECT_GE(BeepsInTwentySeconds(), 3);
+  EXPECT_GE(BeepsInTwentySeconds(Place{120, 0}), 3);
   view.ClearTrackLayer(kLiveLayer);
   view.SetAutoZoom();
-  EXPECT_GE(BeepsInTwentySeconds(), 3);
+  EXPECT_GE(BeepsInTwentySeconds(Place{120, 0}), 3);
+}
+
+TEST_F(AlertWalk, TheDistanceShownAtAnchorStaysTheAnchorsWhileTheTrackTrails) {
+  view.ModeFlags.Set(ModeTrailingTrack);
+  view.Tracks.TrailingTrackLength = 0.025f;
+  Go({{0, 5}});
+  view.SetSelectionCursor();
+  view.ViewState.Clear(ViewPanning);
+  DropAnchor();
+  WalkNorth(9);
+  Update();
+  EXPECT_NEAR(view.Tracks.SelectionDistance, 0.08, 0.0005);
 }
 
 }  // namespace

@@ -121,6 +121,15 @@ TEST_F(ViewPoints, WhatIsDrawnDependsOnDisplayModeZoomAndDrawRate) {
   EXPECT_THAT(Names(view.Points.VisiblePointsList), ElementsAre(L"active"));
 }
 
+TEST_F(ViewPoints, APointAtTheTopOfATallScreenIsDrawn) {
+  AddPoint(L"top", {0, 1000});
+  ShowWidth(1000);
+  clock.Advance(1000);
+  std::wstring banner;
+  view.Paint(nullptr, {0, 0, 240, 560}, banner, false);
+  EXPECT_THAT(Names(view.Points.VisiblePointsList), ElementsAre(L"top"));
+}
+
 TEST_F(ViewPoints, TapsHitWithinThirtyPixelsAndDoubleWithinThreeQuartersOfASecond) {
   Point& point = AddPoint(L"A", {0, 100});
   // The target is listed as visible though it lies 2^16 pixels off, whose square is 0 in an int.

@@ -4,6 +4,7 @@
 
 #include "core/data/track_point.h"
 #include "gps/gps_fix.h"
+#include "platform/system/clock.h"
 
 namespace wexa {
 namespace {
@@ -26,7 +27,7 @@ LiveFix::LiveFix() {
 }
 
 void LiveFix::Apply(const GpsFix& fix) {
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   if (fix.Time > values_.Time + kShortestSampleInterval) FeedHistories(fix);
   values_ = {.HasPosition = true,
              .IsCurrent = true,
@@ -37,6 +38,7 @@ void LiveFix::Apply(const GpsFix& fix) {
              .Signal = fix.Signal,
              .Altitude = fix.Altitude,
              .Time = fix.Time};
+  fix_ticks_ = Ticks();
   DeriveClimb();
 }
 
@@ -53,51 +55,54 @@ void LiveFix::DeriveClimb() {
   if (const AltitudeChange climb = climb_.GetChange(); climb.minutes > kShortestClimbMinutes) {
     values_.VerticalSpeed = climb.altitude / climb.minutes;
   }
-  if (const AltitudeChange glide = glide_.GetChange(); std::abs(glide.altitude) > kLeastGlideMetres) {
+  if (const AltitudeChange glide = glide_.GetChange();
+      std::abs(glide.altitude) > kLeastGlideMetres) {
     values_.GlideRatio = glide.distance / glide.altitude;
   }
 }
 
 void LiveFix::MarkLost() {
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   values_.IsCurrent = false;
 }
 
 LiveFixValues LiveFix::Values() const {
-  const std::lock_guard lock(live_fix_lock_);
-  return values_;
+  const std::lock_guard lock(LiveFixLock);
+  LiveFixValues values = values_;
+  if (Ticks() > fix_ticks_ + kFixLifeMs) values.IsCurrent = false;
+  return values;
 }
 
 float LiveFix::RouteApproachSpeed(HalfTurnPosition target) const {
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   return route_approach_.GetApproachSpeed(target.Longitude, target.Latitude);
 }
 
 float LiveFix::PointApproachSpeed(HalfTurnPosition target) const {
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   return point_approach_.GetApproachSpeed(target.Longitude, target.Latitude);
 }
 
 void LiveFix::RestartRouteApproach() {
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   route_approach_.Clear();
 }
 
 int LiveFix::ApproachHistorySize() const {
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   return route_approach_.Capacity();
 }
 
 void LiveFix::SetApproachHistorySize(int seconds) {
   const int size = HistorySizeOr(seconds, kDefaultApproachHistorySize);
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   route_approach_.Resize(size);
   point_approach_.Resize(size);
 }
 
 void LiveFix::SetClimbSpeedPeriod(int seconds) {
   const int size = HistorySizeOr(seconds, kDefaultClimbSpeedPeriod);
-  const std::lock_guard lock(live_fix_lock_);
+  const std::lock_guard lock(LiveFixLock);
   ClimbSpeedPeriod = size;
   climb_.Resize(size);
   glide_.Resize(size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 
 #include "core/data/histories.h"
@@ -12,7 +13,7 @@ struct GpsFix;
 // The newest fix and what is derived from it. Zeros before the first.
 struct LiveFixValues {
   bool HasPosition = false;  // a fix was taken since the start
-  bool IsCurrent = false;    // and the receiver still has one
+  bool IsCurrent = false;    // and the receiver has lately said that it still has one
   double Latitude = 0;       // degrees
   double Longitude = 0;
   int Course = 0;      // 0..359
@@ -31,6 +32,9 @@ class LiveFix {
   static constexpr int kDefaultApproachHistorySize = 300;
   static constexpr int kDefaultClimbSpeedPeriod = 30;
   static constexpr int kMaxHistorySize = 86400;  // a day of fixes
+  // A fix that nothing follows is lost after this long, whether the receiver fell silent, sends no
+  // more positions or is no longer read. The anchor watch must not wait to be told.
+  static constexpr int kFixLifeMs = 10'000;
 
   LiveFix();
 
@@ -55,8 +59,9 @@ class LiveFix {
   void FeedHistories(const GpsFix& fix);
   void DeriveClimb();
 
-  mutable std::mutex live_fix_lock_;
+  mutable std::mutex LiveFixLock;
   LiveFixValues values_;
+  std::int64_t fix_ticks_ = 0;  // when the newest fix came; the time of day may be set
   PositionHistory route_approach_;
   PositionHistory point_approach_;
   AltitudeHistory climb_;

@@ -20,8 +20,8 @@ ActivityIcons::ActivityIcons(int side)
 
 void ActivityIcons::SetNetActivity(Activity activity) {
   const std::lock_guard lock(mutex_);
-  net_activity_ = activity;
-  net_activity_deadline_ = Ticks() + kStalledAfterMs;
+  NetActivityIcon = activity;
+  NetActivityDeadline = Ticks() + kStalledAfterMs;
 }
 
 bool ActivityIcons::IsOutdated(bool map_loading) const {
@@ -43,8 +43,8 @@ void ActivityIcons::Refresh(Canvas& canvas, bool map_loading) {
 }
 
 Activity ActivityIcons::NetActivity() const {
-  const bool stalled = net_activity_ != Activity::kNone && Ticks() > net_activity_deadline_;
-  return stalled ? Activity::kStalled : net_activity_;
+  const bool stalled = NetActivityIcon != Activity::kNone && Ticks() > NetActivityDeadline;
+  return stalled ? Activity::kStalled : NetActivityIcon;
 }
 
 void ActivityIcons::DrawFresh(Canvas& canvas, Slot& slot, PixelPoint corner,

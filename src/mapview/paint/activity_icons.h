@@ -53,8 +53,8 @@ class ActivityIcons {
   void Replace(Canvas& canvas, Slot& slot, Activity activity) const;
 
   mutable std::mutex mutex_;
-  Activity net_activity_ = Activity::kNone;
-  std::int64_t net_activity_deadline_ = 0;
+  Activity NetActivityIcon = Activity::kNone;
+  std::int64_t NetActivityDeadline = 0;
   Slot map_slot_;
   Slot net_slot_;
 };

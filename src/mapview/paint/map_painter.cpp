@@ -48,7 +48,7 @@ int MapPainter::Draw(const ButtonLayout& buttons, std::wstring_view banner_text,
   if (view_.ViewState.Has(ViewPanning) || view_.ViewState.Has(ViewReplay)) DrawCentreCross();
   if (view_.ViewState.Has(ViewDriftAlarm)) DrawDriftCircle();
   if (view_.ViewState.Has(ViewSelection)) DrawSelectionCursor();
-  for (const Label& label : label_ring_) DrawHighlightedLabel(label);
+  for (const Label& label : LabelRing) DrawHighlightedLabel(label);
   DrawButtons(buttons);
   if (!view_.ViewState.Has(ViewPanelHidden)) DrawPanel();
   if (!banner_text.empty()) DrawStatusBox(banner_text);

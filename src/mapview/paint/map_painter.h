@@ -111,7 +111,7 @@ class MapPainter {
   const ShownValues shown_;
   const PixelPoint marker_;
   // The labels of the points tapped last, oldest first. They are drawn over everything else.
-  std::deque<Label> label_ring_;
+  std::deque<Label> LabelRing;
 };
 
 inline PixelPoint ScreenPositionOf(const Point& point) { return {point.ScreenX, point.ScreenY}; }

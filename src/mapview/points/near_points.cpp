@@ -11,7 +11,7 @@ namespace {
 constexpr DayStamp kNearListLife = 0.9 / kSecondsPerDay;
 constexpr int kSpareNearPoints = 10;
 
-// Half the side of the square about the centre that holds the map at any rotation, in map widths.
+// Half the side of the square of near points about the centre, in map widths.
 constexpr float kNearSquare = 0.71f;
 
 // "Secondary" points are hidden once the screen's diagonal spans more than about 62 km.
@@ -27,8 +27,11 @@ bool InSquare(HalfTurnPosition centre, const Point& point, float half_side) {
          std::abs(EastOffset(centre, PositionOf(point))) <= half_side;
 }
 
+// The square holds the whole map at any rotation, also on a screen much taller than it is wide.
 float NearHalfSide(const ViewTransform& transform) {
-  return kNearSquare * static_cast<float>(transform.ScreenSpanX) / transform.CurrentScale;
+  const auto width = static_cast<float>(transform.ScreenSpanX);
+  const auto height = static_cast<float>(transform.ScreenSpanY);
+  return std::max(kNearSquare * width, std::hypot(width, height) / 2) / transform.CurrentScale;
 }
 
 bool IsAlertNear(const Point& point, const Point& gps, float speed, float margin_km) {

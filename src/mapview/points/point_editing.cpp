@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kNewPointError = 611;
 
-constexpr std::uint32_t kDisplayModeBits = PointAlwaysShown | PointInactive | PointSecondary;
 constexpr std::uint32_t kLabelBits = PointHideGroup | PointHideName | PointShowCourseDistance;
 constexpr std::uint32_t kAlertConditionBits = PointAlertIfCourse | PointAlertIfSpeed;
 
@@ -30,7 +29,7 @@ void CopyAttributes(Point& point, const Point& source) {
 
 void ApplyStyle(Point& point, const Point& style, Flags<GroupStyleFlag> mask) {
   if (mask.Has(kStyleGroup)) point.SetGroup(style.GroupName);
-  if (mask.Has(kStyleDisplayMode)) CopyFlags(point, style, kDisplayModeBits);
+  if (mask.Has(kStyleDisplayMode)) point.SetDisplayMode(style.GetDisplayMode());
   if (mask.Has(kStyleColour)) point.ColourIndex = style.ColourIndex;
   if (mask.Has(kStyleLabel)) {
     CopyFlags(point, style, kLabelBits);

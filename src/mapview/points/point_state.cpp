@@ -4,20 +4,16 @@
 #include <limits>
 #include <memory>
 
+#include "mapview/paint/colour_table.h"
 #include "platform/system/file_system.h"
 
 namespace wexa {
-namespace {
-
-constexpr int kGpsPointColour = 21;
-
-}  // namespace
 
 PointState::PointState()
     : PointsList({&VisiblePointsList, &NearPointsList, &SortedPointsList}, &SortedPointsList) {
   Gps = PointsList[PointsList.Add(std::make_unique<Point>())];
   Gps->Flags.Set(PointNoFix);
-  Gps->ColourIndex = kGpsPointColour;
+  Gps->ColourIndex = kGpsPointColourIndex;
 }
 
 PointIndex& PointState::Index() {

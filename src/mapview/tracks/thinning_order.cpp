@@ -28,18 +28,18 @@ ThinningOrder::ThinningOrder(const TrackChain& chain) {
 }
 
 void ThinningOrder::ResetCursor() {
-  thin_cursor_ = nullptr;
-  thin_weight_ = -1;
+  ThinCursor = nullptr;
+  ThinWeight = -1;
 }
 
 TrackPoint* ThinningOrder::TakeNext() {
-  const bool pass_goes_on = thin_cursor_ && thin_cursor_->MergedFixCount == thin_weight_ &&
-                            CanMergeWithNext(*thin_cursor_);
-  TrackPoint* const point = pass_goes_on ? thin_cursor_ : FindLightest();
+  const bool pass_goes_on =
+      ThinCursor && ThinCursor->MergedFixCount == ThinWeight && CanMergeWithNext(*ThinCursor);
+  TrackPoint* const point = pass_goes_on ? ThinCursor : FindLightest();
   ResetCursor();
   if (point) {
-    thin_cursor_ = point->Next->Next;
-    thin_weight_ = point->MergedFixCount;
+    ThinCursor = point->Next->Next;
+    ThinWeight = point->MergedFixCount;
   }
   return point;
 }

@@ -32,8 +32,8 @@ class ThinningOrder {
 
   std::set<TrackPoint*, LighterOrEarlier> points_;
   // A pass goes on from here for as long as it meets points of its weight.
-  TrackPoint* thin_cursor_ = nullptr;
-  int thin_weight_ = -1;
+  TrackPoint* ThinCursor = nullptr;
+  int ThinWeight = -1;
 };
 
 }  // namespace wexa

@@ -7,7 +7,7 @@ namespace wexa {
 void TrackAverager::Add(const TrackSample& fix) {
   int course = fix.course;
   if (IsEmpty()) {
-    first_time_ = last_time_ = fix.time;
+    AveragerFirstTime = AveragerLastTime = fix.time;
   } else if (const std::int64_t lead = course_ / count_ - course; lead > 180) {
     course += 360;
   } else if (lead < -180) {
@@ -22,8 +22,8 @@ void TrackAverager::Add(const TrackSample& fix) {
   signal_ += fix.signal;
   time_ += fix.time;
   course_ += course;
-  first_time_ = std::min(first_time_, fix.time);
-  last_time_ = std::max(last_time_, fix.time);
+  AveragerFirstTime = std::min(AveragerFirstTime, fix.time);
+  AveragerLastTime = std::max(AveragerLastTime, fix.time);
 }
 
 TrackSample TrackAverager::Mean() const {

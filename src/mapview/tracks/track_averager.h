@@ -15,8 +15,8 @@ class TrackAverager {
 
   // Position, speed, altitude, course, signal and time. Not while empty.
   TrackSample Mean() const;
-  DayStamp FirstTime() const { return first_time_; }
-  DayStamp LastTime() const { return last_time_; }
+  DayStamp FirstTime() const { return AveragerFirstTime; }
+  DayStamp LastTime() const { return AveragerLastTime; }
 
  private:
   int count_ = 0;
@@ -27,8 +27,8 @@ class TrackAverager {
   double signal_ = 0;
   DayStamp time_ = 0;
   std::int64_t course_ = 0;  // unwrapped, so that 350 and 10 average to north
-  DayStamp first_time_ = 0;
-  DayStamp last_time_ = 0;
+  DayStamp AveragerFirstTime = 0;
+  DayStamp AveragerLastTime = 0;
 };
 
 }  // namespace wexa

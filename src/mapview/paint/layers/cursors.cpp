@@ -30,7 +30,7 @@ void MapPainter::DrawCentreCross() {
   DrawCross(canvas_, area_.Centre(), metrics_.MarkerSize, CrossKind::kUpright, AccentShape());
 }
 
-// Around the anchor itself, wherever the selection cursor has gone: this is what the alarm watches.
+// What the alarm watches, whether or not the selection cursor marks the anchor.
 void MapPainter::DrawDriftCircle() {
   const DriftAlarm& alarm = view_.Alerts.Drift;
   const PixelPoint centre =

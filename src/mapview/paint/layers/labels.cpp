@@ -32,8 +32,8 @@ void MapPainter::DrawPointLabels() {
 
     const PixelRect box = PlaceLabel(*point, text, recent);
     if (recent) {
-      if (label_ring_.size() == kLabelRingSize) label_ring_.pop_front();
-      label_ring_.push_back({point, std::move(text), box.Grown(1)});
+      if (LabelRing.size() == kLabelRingSize) LabelRing.pop_front();
+      LabelRing.push_back({point, std::move(text), box.Grown(1)});
       continue;
     }
     Colour colour = ColourOf(point->ColourIndex);
