@@ -25,6 +25,13 @@ constexpr std::uint32_t kRetiredFlag = 0x4;
 
 int WithinRates(int index) { return std::clamp(index, 0, static_cast<int>(BaudRates.size()) - 1); }
 
+bool IsGpsdPort(int number) { return number >= kPortsPerKind; }
+
+// The prefix and the digit of a port, put into `format`.
+std::wstring WithPortName(std::wstring_view format, int number) {
+  return Sprintf(format, IsGpsdPort(number) ? L"GPD" : L"COM", number % kPortsPerKind);
+}
+
 // A fifth of a second of data.
 std::size_t ChunkSizeAt(int baud) { return std::min(baud / 9 / 5, kLargestChunk); }
 
@@ -50,18 +57,13 @@ std::unique_lock<std::mutex> GpsPort::Lock() {
   return std::unique_lock(PortBusy);
 }
 
-std::wstring GpsPort::PortName() const {
-  const int number = PortNumber;
-  return Sprintf(L"%s%d", number >= kPortsPerKind ? L"GPD" : L"COM", number % kPortsPerKind);
-}
-
 bool GpsPort::OpenGps() {
   if (GpsPortFlags.Has(GpsDeactivated)) return true;
   const Command command(*this);
   const bool over_bluetooth = GpsPortFlags.Has(ActivateBluetooth);
-  if (over_bluetooth) SwitchRadioOn();
+  if (over_bluetooth && WasRadioFoundOff()) SwitchRadioOn();
 
-  ShowBusyBanner(Sprintf(L"Openning %s...", PortName()));
+  ShowBusyBanner(WithPortName(L"Openning %s%d...", PortNumber));
   const std::int64_t deadline =
       Ticks() + (over_bluetooth ? kBluetoothRetryWindowMs : kRetryWindowMs);
   while (!OpenPort(ReadRate())) {
@@ -73,16 +75,20 @@ bool GpsPort::OpenGps() {
 
 bool GpsPort::OpenQuietly() {
   const auto lock = Lock();
-  if (GpsPortFlags.Has(ActivateBluetooth) && !radio_.IsOn()) {
+  if (GpsPortFlags.Has(ActivateBluetooth) && WasRadioFoundOff()) {
     radio_.Switch(true);
     radio_switched_on_ = true;
   }
   return PortHandle || OpenPort(ReadRate());
 }
 
-void GpsPort::SwitchRadioOn() {
+// A radio that was found on is the user's to switch.
+bool GpsPort::WasRadioFoundOff() {
   if (!BluetoothModeFound) BluetoothModeFound = radio_.IsOn();
-  if (*BluetoothModeFound) return;
+  return !*BluetoothModeFound;
+}
+
+void GpsPort::SwitchRadioOn() {
   ShowBusyBanner(L"Openning Bluetooth...");
   SleepFor(kRadioPauseMs);
   radio_.Switch(true);
@@ -98,11 +104,12 @@ void GpsPort::RestoreRadio() {
 bool GpsPort::OpenPort(int baud) {
   ClosePort();
   if (GpsPortFlags.Has(GpsDeactivated)) return true;
-  std::unique_ptr<SerialPort> opened = SerialPort::Open(PortName() + L':', baud);
+  std::unique_ptr<SerialPort> opened = SerialPort::Open(WithPortName(L"%s%d:", PortNumber), baud);
   if (!opened) return false;
   const std::lock_guard lock(handle_mutex_);
   PortHandle = std::move(opened);
-  ChunkSize = ChunkSizeAt(baud);
+  // gpsd's pace has nothing to do with our rate: read at that rate, its fixes would fall behind.
+  ChunkSize = IsGpsdPort(PortNumber) ? kLargestChunk : ChunkSizeAt(baud);
   is_open_ = true;
   return true;
 }

@@ -57,8 +57,8 @@ class GpsPort {
   // Also switches the Bluetooth radio off again when opening switched it on.
   void Close();
 
-  // What has arrived, at most 200 ms worth, after waiting up to 250 ms for a first byte; the
-  // port-closed marker when no port is open. Valid until the next call.
+  // What has arrived, of a serial line at most 200 ms worth, after waiting up to 250 ms for a first
+  // byte; the port-closed marker when no port is open. Valid until the next call.
   std::string_view ReadChunk();
 
   // From any thread: ends the wait of the current `ReadChunk`, or else of the next one.
@@ -94,7 +94,7 @@ class GpsPort {
   };
 
   std::unique_lock<std::mutex> Lock();
-  std::wstring PortName() const;
+  bool WasRadioFoundOff();
   void SwitchRadioOn();
   void RestoreRadio();
   bool OpenPort(int baud);

@@ -54,7 +54,11 @@ void MapCollection::RemoveMap(const RasterMap& map) {
 }
 
 void MapCollection::RemoveEntry(int selection) {
-  for (const auto& map : Selected(selection)) RemoveMap(*map);
+  if (selection < 0) {
+    RemoveIf([selection](const RasterMap& map) { return map.GroupIndex == ~selection; });
+  } else if (const auto map = MapAt(selection)) {
+    RemoveMap(*map);
+  }
 }
 
 void MapCollection::RemoveInternetTiles() { RemoveIf(&RasterMap::IsInternetTile); }

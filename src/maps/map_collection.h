@@ -148,7 +148,7 @@ class MapCollection {
   std::int64_t passes_ended_ = 0;
 
   ScreenBuffer screen_;
-  Maps maps_to_draw_;
+  Maps MapsToDraw;
 };
 
 // Holds a collection's lock for its lifetime.

@@ -12,7 +12,7 @@ void MapCollection::SetScreen(int width, int height, MapPixel* pixels) {
 
 void MapCollection::SelectVisibleMaps(float scale, double latitude) {
   const auto view_scale = static_cast<float>(scale * std::cos(DegreesToRadians(latitude)));
-  maps_to_draw_.clear();
+  MapsToDraw.clear();
 
   const auto guard = GuardList();
   int maps_that_drew = 0;
@@ -23,10 +23,10 @@ void MapCollection::SelectVisibleMaps(float scale, double latitude) {
     }
     if (map->State() != MapState::kLoaded) continue;
     map->RateResolution(view_scale);
-    maps_to_draw_.push_back(map);
+    MapsToDraw.push_back(map);
   }
   MaxLoadedMaps = kSpareLoadedMaps + maps_that_drew;
-  std::ranges::stable_sort(maps_to_draw_, {}, &RasterMap::SortKey1);
+  std::ranges::stable_sort(MapsToDraw, {}, &RasterMap::SortKey1);
 }
 
 void MapCollection::ClearScreen(Colour colour) {
@@ -39,7 +39,7 @@ void MapCollection::Render(const MeshCell& cell) {
   if (screen_.Pixels == nullptr) return;
   int empty_pixel_count = (cell[kBottomRight].ScreenX - cell[kTopLeft].ScreenX) *
                           (cell[kBottomRight].ScreenY - cell[kTopLeft].ScreenY);
-  for (const auto& map : maps_to_draw_) {
+  for (const auto& map : MapsToDraw) {
     if (empty_pixel_count <= 0) return;
     map->Render(cell, screen_, empty_pixel_count);
   }

@@ -145,7 +145,7 @@ RasterMap::LoadResult RasterMap::ReadImage(const std::stop_token& stop) {
   const LoadResult opened = OpenImage(reader.get());
   if (opened != LoadResult::kDone) return opened;
 
-  auto image = MapImage::Allocate(MapImage::SizeFor(*reader));
+  auto image = MapImage::AllocateImage(MapImage::SizeFor(*reader));
   if (!image) return LoadResult::kOutOfMemory;
   if (!image->ReadRows(*reader, colour_mode_, stop)) {
     return stop.stop_requested() ? LoadResult::kStopped : LoadResult::kDamaged;

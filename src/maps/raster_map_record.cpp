@@ -10,14 +10,13 @@ namespace wexa {
 
 void RasterMap::WriteRecord(BufferedFile& file) const {
   const MapSettings map = Settings();
-  std::string line = Sprintf("GPSBmp4|%d|%s|%d|%s|%d|", map.Name.size(), map.Name, map.Path.size(),
-                             map.Path, map.MapFlags.Stored());
-  for (const LatLon corner : map.Corners) {
-    line += Sprintf("%.8Lf|%.8Lf|", corner.Latitude, corner.Longitude);
-  }
-  line += Sprintf("%d|%d|%d|%d|\n", map.Size.Width, map.Size.Height, map.Size.BytesPerPixel,
-                  std::min<std::int64_t>(map.Memory, std::numeric_limits<std::int32_t>::max()));
-  file.WriteText(line);
+  const auto& [a, b, c, d] = map.Corners;
+  file.WriteText(Sprintf(
+      "GPSBmp4|%d|%s|%d|%s|%d|%.8Lf|%.8Lf|%.8Lf|%.8Lf|%.8Lf|%.8Lf|%.8Lf|%.8Lf|%d|%d|%d|%d|\n",
+      map.Name.size(), map.Name, map.Path.size(), map.Path, map.MapFlags.Stored(), a.Latitude,
+      a.Longitude, b.Latitude, b.Longitude, c.Latitude, c.Longitude, d.Latitude, d.Longitude,
+      map.Size.Width, map.Size.Height, map.Size.BytesPerPixel,
+      std::min<std::int64_t>(map.Memory, std::numeric_limits<std::int32_t>::max())));
 }
 
 std::optional<MapSettings> ReadMapRecord(std::string_view line) {

@@ -44,6 +44,9 @@ TEST(Points, TextsAreCutAndShown) {
   point.SetNameToTimestamp();
   EXPECT_EQ(point.GetDisplayText(kTextWithGroup), L"G/090307-080509");
 
+  point.SetName(L"two\nlines");
+  EXPECT_EQ(point.Name, L"two lines");
+
   point.SetComment(L"a\nb\\nc\r\n\td");
   EXPECT_EQ(point.Comment, L"a\r\nb\r\nc\r\nd");
   point.SetComment(std::wstring(5000, L'x'));
@@ -187,7 +190,8 @@ TEST(Tracks, SmoothingWeighsNeighboursAndStopsAtAGap) {
   TrackPoint& point = track.Append();
   point.Set({.speed = 10, .altitude = 100});
   // 250 m and 300 s away, so that it counts half.
-  track.Append().Set({.latitude = 200 * kMetre, .speed = 400, .altitude = 250, .time = 300 * kSecond});
+  track.Append().Set(
+      {.latitude = 200 * kMetre, .speed = 400, .altitude = 250, .time = 300 * kSecond});
   point.SmoothAround();
   EXPECT_NEAR(point.SmoothedAltitude, 150, 0.01);
   EXPECT_NEAR(point.SmoothedSpeed, 140, 0.01);

@@ -8,8 +8,10 @@
 #include "core/files/buffered_file.h"
 #include "gps/nmea_parser.h"
 #include "receiver/simulated_receiver.h"
+#include "support/child_process.h"
 #include "support/eventually.h"
 #include "support/fake_clock.h"
+#include "support/http_server.h"
 #include "support/temp_device.h"
 
 namespace wexa {
@@ -179,7 +181,21 @@ TEST_F(GpsPortTest, ARadioFoundOnIsNeverTouched) {
   port.GpsPortFlags.Set(ActivateBluetooth);
   ASSERT_TRUE(port.OpenGps());
   port.Close();
+  radio.on = false;
+  port.OpenQuietly();
   EXPECT_THAT(radio.switches, testing::IsEmpty());
+}
+
+TEST_F(GpsPortTest, GpsdIsReadAsFastAsItSendsWhateverTheRate) {
+  const std::string tcp_port = std::to_string(UnusedPort());
+  device.Configure("[ports]\nGPD3 = 127.0.0.1:" + tcp_port);
+  port.PortNumber = 13;
+  const ChildProcess gpsd({"gpsd", "-N", "-n", "-b", "-S", tcp_port, receiver.Path()});
+  ASSERT_TRUE(Eventually([&] { return port.OpenQuietly(); }));
+  EXPECT_TRUE(Eventually([&] {
+    receiver.SendEpoch({.latitude = -12.5, .longitude = 100.25});
+    return port.ReadChunk().size() > 106;
+  }));
 }
 
 TEST_F(GpsPortTest, TheRecordKeepsBothRatesInsideTheTable) {

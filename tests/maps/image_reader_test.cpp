@@ -162,6 +162,9 @@ TEST_F(ImageReaderTest, RefusesWhatItCannotShow) {
   EXPECT_FALSE(Open("bmp", Bmp(65537, 1, 24, 0, "", "pixels")));
   EXPECT_FALSE(Open("bmp", Bmp(1, 0, 24, 0, "", "pixels")));
   EXPECT_FALSE(Open("bmp", Bmp(1, 1, 4, 0, "", "pixels")));
+  EXPECT_FALSE(Open("bmp", Convert(kPicture + "bmp:-")));               // a longer header
+  EXPECT_FALSE(Open("bmp", Convert(kPicture + "-colors 200 bmp3:-")));  // run-length encoded
+  EXPECT_FALSE(Open("gif", Convert(kPicture + "-colors 16 gif:-")));
   EXPECT_FALSE(Open("jpg", Convert(kPicture + "-colorspace CMYK jpg:-")));
   EXPECT_FALSE(Open("gif", Convert(kPicture + "( +clone ) -loop 0 gif:-")));
 }

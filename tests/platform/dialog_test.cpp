@@ -153,6 +153,17 @@ TEST_F(DialogTest, SelectedLinesReachTheClipboard) {
             L"one\r\ntwo");
 }
 
+TEST_F(DialogTest, AFieldOfOneLineGivesNoLineBreak) {
+  ui.Start([&] {
+    dialog.Edit(kName).SelectAll();
+    dialog.Edit(kName).ReplaceSelection(L"one\ntwo");
+    dialog.Combo(kGroup).SetText(L"one\ntwo");
+  });
+  for (const int field : {kName, kGroup}) {
+    EXPECT_EQ(ui.Call([&] { return dialog.Item(field).Text(); }), L"one two");
+  }
+}
+
 TEST_F(DialogTest, LongListStaysOnTheScreenAndScrolls) {
   ui.Start([&] {
     for (int i = 0; i < 100; ++i) dialog.Combo(kUnits).Add(std::to_wstring(i));

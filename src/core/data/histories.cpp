@@ -28,7 +28,7 @@ void PositionHistory::Resize(int capacity) {
   TryAllocate(kRingMemoryError, [&] { ring_ = std::vector<Sample>(std::max(capacity, 1)); });
 }
 
-void PositionHistory::Clear() { write_position_ = sample_count_ = 0; }
+void PositionHistory::Clear() { WritePosition = sample_count_ = 0; }
 
 void PositionHistory::Add(HalfTurn longitude, HalfTurn latitude, DayStamp time) {
   Push({longitude, latitude, time});
@@ -46,17 +46,17 @@ float PositionHistory::GetApproachSpeed(HalfTurn target_longitude, HalfTurn targ
 
 void PositionHistory::Push(const Sample& sample) {
   if (ring_.empty()) return;
-  ring_[write_position_] = sample;
-  write_position_ = (write_position_ + 1) % Capacity();
+  ring_[WritePosition] = sample;
+  WritePosition = (WritePosition + 1) % Capacity();
   sample_count_ = std::min(sample_count_ + 1, Capacity());
 }
 
 const PositionHistory::Sample& PositionHistory::Oldest() const {
-  return ring_[sample_count_ == Capacity() ? write_position_ : 0];
+  return ring_[sample_count_ == Capacity() ? WritePosition : 0];
 }
 
 int PositionHistory::NewestSlot() const {
-  return (write_position_ == 0 ? Capacity() : write_position_) - 1;
+  return (WritePosition == 0 ? Capacity() : WritePosition) - 1;
 }
 
 void AltitudeHistory::Add(HalfTurn longitude, HalfTurn latitude, float altitude, DayStamp time) {

@@ -41,7 +41,7 @@ class PositionHistory {
   int NewestSlot() const;
 
   std::vector<Sample> ring_;
-  int write_position_ = 0;
+  int WritePosition = 0;
   int sample_count_ = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "core/data/point.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -24,6 +25,14 @@ constexpr std::uint32_t kDisplayModeBits = PointAlwaysShown | PointInactive | Po
 int DrawId() {
   thread_local std::minstd_rand generator(std::random_device{}());
   return static_cast<int>(generator());
+}
+
+// A name is written into record lines, which a line break would tear in two.
+std::wstring OnOneLine(std::wstring_view text, std::size_t size) {
+  std::wstring line = CopyWide(text, size);
+  std::ranges::replace_if(
+      line, [](wchar_t c) { return c == L'\n' || c == L'\r'; }, L' ');
+  return line;
 }
 
 }  // namespace
@@ -117,13 +126,13 @@ void Point::UnprojectRotated(float cos, float sin, HalfTurn origin_longitude,
   LonHalfTurns = east / CosLat + origin_longitude;
 }
 
-void Point::SetName(std::wstring_view name) { Name = CopyWide(name, kNameSize); }
+void Point::SetName(std::wstring_view name) { Name = OnOneLine(name, kNameSize); }
 
-void Point::SetGroup(std::wstring_view group) { GroupName = CopyWide(group, kGroupNameSize); }
+void Point::SetGroup(std::wstring_view group) { GroupName = OnOneLine(group, kGroupNameSize); }
 
-void Point::SetAlertName(std::wstring_view name) { AlertName = CopyWide(name, kAlertNameSize); }
+void Point::SetAlertName(std::wstring_view name) { AlertName = OnOneLine(name, kAlertNameSize); }
 
-void Point::SetIconName(std::wstring_view name) { IconName = CopyWide(name, kIconNameSize); }
+void Point::SetIconName(std::wstring_view name) { IconName = OnOneLine(name, kIconNameSize); }
 
 void Point::SetComment(std::wstring_view text) {
   std::wstring unescaped;
@@ -160,12 +169,12 @@ void Point::CopyFrom(const Point& other) {
   Reset();
   SetLatLon(other.Latitude, other.Longitude);
   CopyStyleFrom(other);
-  Name = other.Name;
-  GroupName = other.GroupName;
+  SetName(other.Name);
+  SetGroup(other.GroupName);
   GroupIndex = other.GroupIndex;
   SetComment(other.Comment);
   Flags = other.Flags;
-  IconName = other.IconName;
+  SetIconName(other.IconName);
   Number = other.Number;
   Id = other.Id;
 }

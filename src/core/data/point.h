@@ -84,7 +84,7 @@ class Point : public ListItem {
   void ProjectRotated(float cos, float sin, HalfTurn origin_longitude, HalfTurn origin_latitude);
   void UnprojectRotated(float cos, float sin, HalfTurn origin_longitude, HalfTurn origin_latitude);
 
-  // Each text is cut to its field.
+  // Each text is cut to its field, and its line breaks become blanks.
   void SetName(std::wstring_view name);
   void SetGroup(std::wstring_view group);
   void SetAlertName(std::wstring_view name);

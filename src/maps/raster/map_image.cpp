@@ -12,7 +12,7 @@ MapImageSize MapImage::SizeFor(const ImageReader& opened) {
   return {opened.Width(), opened.Height(), opened.Palette() ? 1 : 2};
 }
 
-std::unique_ptr<MapImage> MapImage::Allocate(MapImageSize size) {
+std::unique_ptr<MapImage> MapImage::AllocateImage(MapImageSize size) {
   auto image = std::make_unique<MapImage>(size);
   return image->indices_ || image->pixels_ ? std::move(image) : nullptr;
 }

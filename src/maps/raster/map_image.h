@@ -18,7 +18,7 @@ class MapImage {
  public:
   static MapImageSize SizeFor(const ImageReader& opened);
   // Null when there is not enough memory.
-  static std::unique_ptr<MapImage> Allocate(MapImageSize size);
+  static std::unique_ptr<MapImage> AllocateImage(MapImageSize size);
 
   explicit MapImage(MapImageSize size);
   ~MapImage();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "platform/ui/qt/control_widget.h"
+#include "platform/ui/qt/convert.h"
 
 namespace wexa {
 
@@ -11,7 +12,7 @@ class ComboWidget : public ControlOf<QComboBox> {
  public:
   ComboWidget(DialogPane& dialog, const ControlTemplate& layout);
 
-  QString Text() const override { return currentText(); }
+  QString Text() const override { return AsOneLine(currentText()); }
   void SetText(const QString& text) override;
   KeyUse UseKey(Key key) override;
   void LoseFocus() override { ShowList(false); }

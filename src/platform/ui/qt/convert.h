@@ -12,6 +12,9 @@ namespace wexa {
 inline QString ToQt(std::wstring_view text) {
   return QString::fromWCharArray(text.data(), std::ssize(text));
 }
+// Qt lets line breaks be pasted into a field of one line, and shows them as blanks.
+inline QString AsOneLine(QString text) { return text.replace('\r', ' ').replace('\n', ' '); }
+
 inline QPoint ToQt(PixelPoint point) { return {point.x, point.y}; }
 inline QSize ToQt(PixelSize size) { return {size.width, size.height}; }
 inline QRect ToQt(const PixelRect& rect) { return {ToQt(rect.TopLeft()), ToQt(rect.Size())}; }

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/ui/qt/control_widget.h"
+#include "platform/ui/qt/convert.h"
 
 namespace wexa {
 
@@ -21,7 +22,7 @@ class LineEditWidget : public ControlOf<QLineEdit, EditWidget> {
  public:
   LineEditWidget(DialogPane& dialog, const ControlTemplate& layout);
 
-  QString Text() const override { return text(); }
+  QString Text() const override { return AsOneLine(text()); }
   void SetText(const QString& text) override;
   KeyUse UseKey(Key key) override;
   TextRange Selection() const override;
