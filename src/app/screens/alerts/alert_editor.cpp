@@ -60,11 +60,11 @@ void RenameInPoints(const Alert& alert) {
 
 class AlertDialogProc final : public DialogScreen {
  public:
-  explicit AlertDialogProc(Alert& alert) : DialogScreen(kNoSoftKeys), alert_(alert) {}
+  explicit AlertDialogProc(Alert& alert) : DialogScreen(kNoSoftKeys), EditedAlert(alert) {}
 
  private:
   void OnInit() override {
-    const auto form = std::ranges::find(kKindForms, alert_.GetKind(), &KindForm::kind);
+    const auto form = std::ranges::find(kKindForms, EditedAlert.GetKind(), &KindForm::kind);
     if (form != std::end(kKindForms)) Item(kValueLabel).SetText(form->value_label);
     Item(kOnTheWay).Show(Is(AlertKind::kProximity));
     Item(kDirectionList).Show(!Is(AlertKind::kProximity));
@@ -81,17 +81,17 @@ class AlertDialogProc final : public DialogScreen {
     const std::wstring name = CopyWide(Item(kName).Text(), kAlertNameSize);
     if (name.empty()) return ShowError(L"No name specified!");
     const Alert* namesake = MainMapView->Alerts.Find(name);
-    if (namesake && namesake != &alert_) return ShowError(L"This alert already exist");
+    if (namesake && namesake != &EditedAlert) return ShowError(L"This alert already exist");
 
-    alert_.Set(name, sound_.Read(), threshold_.Read());
-    ReadFlagBoxes(*this, kOptionBoxes, alert_.AlertFlags);
-    ReadFlagChoices(Combo(kDirectionList), Directions(), alert_.AlertFlags);
-    RenameInPoints(alert_);
+    EditedAlert.Set(name, sound_.Read(), threshold_.Read());
+    ReadFlagBoxes(*this, kOptionBoxes, EditedAlert.AlertFlags);
+    ReadFlagChoices(Combo(kDirectionList), Directions(), EditedAlert.AlertFlags);
+    RenameInPoints(EditedAlert);
     StateFlags.Set(ConfigModified);
     EndOnMap();
   }
 
-  bool Is(AlertKind kind) const { return alert_.GetKind() == kind; }
+  bool Is(AlertKind kind) const { return EditedAlert.GetKind() == kind; }
 
   std::span<const FlagChoice> Directions() const {
     if (Is(AlertKind::kSpeed)) return kSpeedDirections;
@@ -99,31 +99,31 @@ class AlertDialogProc final : public DialogScreen {
   }
 
   std::uint32_t ShownDirection() const {
-    const std::uint32_t bits = alert_.AlertFlags.Value() & kBothWays;
+    const std::uint32_t bits = EditedAlert.AlertFlags.Value() & kBothWays;
     if (bits == AlertRising || bits == AlertFalling) return bits;
     return Is(AlertKind::kSpeed) ? AlertRising : kBothWays;
   }
 
   void FillAlertDialog() {
-    Item(kName).SetText(alert_.Name);
-    sound_.FillSoundCombo(alert_.Sound, /*offer_voice_memo=*/Is(AlertKind::kProximity));
-    switch (alert_.GetKind()) {
-      case AlertKind::kSpeed: threshold_.ShowSpeedField(alert_.Threshold); break;
-      case AlertKind::kClimbSpeed: threshold_.ShowClimbSpeedField(alert_.Threshold); break;
-      default: threshold_.ShowDistanceField(alert_.Threshold);
+    Item(kName).SetText(EditedAlert.Name);
+    sound_.FillSoundCombo(EditedAlert.Sound, /*offer_voice_memo=*/Is(AlertKind::kProximity));
+    switch (EditedAlert.GetKind()) {
+      case AlertKind::kSpeed: threshold_.ShowSpeedField(EditedAlert.Threshold); break;
+      case AlertKind::kClimbSpeed: threshold_.ShowClimbSpeedField(EditedAlert.Threshold); break;
+      default: threshold_.ShowDistanceField(EditedAlert.Threshold);
     }
-    ShowFlagBoxes(*this, kOptionBoxes, alert_.AlertFlags);
+    ShowFlagBoxes(*this, kOptionBoxes, EditedAlert.AlertFlags);
     ShowFlagChoices(Combo(kDirectionList), Directions(), ShownDirection());
   }
 
-  Alert& alert_;
+  Alert& EditedAlert;
   UnitField threshold_{*this, {kValue, kValueLess, kValueMore, kValueUnit}};
   SoundField sound_{*this, kSoundList, kPlay};
 };
 
 class AlertTypeDialogProc final : public MenuScreen {
  public:
-  explicit AlertTypeDialogProc(Alert& alert) : alert_(alert) {}
+  explicit AlertTypeDialogProc(Alert& alert) : EditedAlert(alert) {}
 
  private:
   void OnOk() override { End(kCancelled); }
@@ -131,12 +131,12 @@ class AlertTypeDialogProc final : public MenuScreen {
   void OnCommand(int id) override {
     const auto form = std::ranges::find(kKindForms, id, &KindForm::button);
     if (form == std::end(kKindForms)) return;
-    alert_.SetKind(form->kind);
-    alert_.Threshold = form->first_threshold;
-    End(EditAlert(alert_) ? kOk : kCancelled);
+    EditedAlert.SetKind(form->kind);
+    EditedAlert.Threshold = form->first_threshold;
+    End(EditAlert(EditedAlert) ? kOk : kCancelled);
   }
 
-  Alert& alert_;
+  Alert& EditedAlert;
 };
 
 }  // namespace
