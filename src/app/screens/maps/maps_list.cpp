@@ -124,6 +124,7 @@ class MapsListDialogProc final : public DialogScreen {
   void ChangeMaps(Function change) {
     const WaitCursor wait;
     const MapEditLock lock(maps_);
+    if (maps_.HasInternetTiles()) StateFlags2.Set(TileCacheModified);
     change();
     StateFlags.Set(MapsModified);
   }
@@ -135,10 +136,7 @@ class MapsListDialogProc final : public DialogScreen {
     }
     const bool had_tiles = maps_.HasInternetTiles();
     ChangeMaps([&] { maps_.RemoveEntry(selection); });
-    if (had_tiles) {
-      MainNetMapManager->DeleteRemovedTiles();
-      StateFlags2.Set(TileCacheModified);
-    }
+    if (had_tiles) MainNetMapManager->DeleteRemovedTiles();
     RefreshMapsTree();
   }
 
