@@ -1,0 +1,168 @@
+#include "resources/dialogs/statistics.h"
+
+#include "app/screens/statistics/dashboard_cell.h"
+#include "journeys/fixture/journey.h"
+#include "mapview/map_view.h"
+#include "resources/dialogs/graph_parameters.h"
+#include "resources/dialogs/graphs.h"
+
+namespace wexa {
+namespace {
+
+using statistics::kTree;
+
+class KnownWalk : public Journey {
+ protected:
+  // North in steps of 50 m. A kilometre at 6 km/h, from 650 up to 750 m, in ten minutes; then one
+  // at 12 km/h, down to 690 m, in five. The signal drops from 40 to 30 dB at the summit.
+  void Walk() {
+    StartWithFix();
+    for (int step = 1; step <= 40; ++step) {
+      const bool uphill = step <= 20;
+      SimulatedFix fix = FixAt(50 * step);
+      fix.altitude = uphill ? 650 + 5 * step : 750 - 3 * (step - 20);
+      fix.speed = uphill ? 6 : 12;
+      Receiver().SendRaw(SealSentence("GPGSA,A,3,05,,,,,,,,,,,,2.0,1.0,1.7") +
+                         SealSentence(uphill ? "GPGSV,1,1,01,05,45,100,40" : "GPGSV,1,1,01,05,45,100,30"));
+      SendFix(fix, uphill ? 30 : 15);
+    }
+  }
+
+  double MetresNorthOfCentre() {
+    return (MainMapView->Transform.CentreLatitudeDegrees - FixAt().latitude) * 111'319.49;
+  }
+
+  // How high a curve stands, from 0 to 1, at that share of the plot's width.
+  double HeightOfCurve(Colour colour, double across) {
+    // Between the header with two lines of legend, and one line above the bar and the buttons.
+    const Bitmap screen = ui->Screenshot();
+    const int top = TitleBarHeight() + 24 + 20;
+    const int bottom = screen.Height() - 58 - 14;
+    for (int y = top; y <= bottom; ++y) {
+      if (screen.At({static_cast<int>(across * screen.Width()), y}) != ToPixel(colour)) continue;
+      return static_cast<double>(bottom - y) / (bottom - top);
+    }
+    return -1;
+  }
+
+  // Draws the cell as it should be, and compares that with the screen.
+  void ExpectCell(int index, StatisticsItemId item, std::wstring_view value) {
+    const PixelSize client = ui->Front().ClientRect().Size();
+    const DashboardCell cell = LayoutFigures(client).Cells[index];
+    StatisticsTable table;
+    table.Items[item].Value = value;
+    Bitmap wanted(client);
+    Canvas canvas(wanted);
+    canvas.Clear(kWhite);
+    DrawDashboardCell(canvas, cell, table, item, kBlack);
+
+    const Bitmap screen = ui->Screenshot();
+    int differences = 0;
+    for (int y = cell.Area.top; y < cell.Area.bottom; ++y) {
+      for (int x = cell.Area.left + 1; x < cell.Area.right; ++x) {
+        differences += screen.At({x, y + TitleBarHeight()}) != wanted.At({x, y});
+      }
+    }
+    EXPECT_EQ(differences, 0) << "cell " << index;
+  }
+};
+
+TEST_F(KnownWalk, TheStatisticsSumItUpAndLeadToItsSummit) {
+  Walk();
+  OpenFromMainMenu({L"Tools", L"Statistics"});
+  const std::vector<std::wstring> lines = ui->TreeLines(kTree);
+  const std::pair<StatisticsItemId, std::wstring_view> kExpected[] = {
+      {kStatFirstAltitude, L"  Altitude: 650m"},
+      {kStatLastAltitude, L"  Altitude: 690m"},
+      {kStatAccumulatedTime, L"  Accumulated: 15m00s"},
+      {kStatDistance, L"Distance: 2.00km"},
+      {kStatAltitudeDifference, L"  Total: 40m"},
+      {kStatAmplitude, L"  Amplitude: 100m"},
+      {kStatCurrentSpeed, L"  Current: 12km/h"},
+      {kStatAverageSpeed, L"  Average: 8.0km/h"},
+      {kStatMaximumSpeed, L"  Maxi: 12km/h"},
+      {kStatVerticalSpeed, L"  Climb speed: -12m/mn"},
+      {kStatLowestAltitude, L"  Mini: 650m"},
+      {kStatPointCount, L"  Nb points: 41/7500"},
+  };
+  for (const auto& [item, line] : kExpected) EXPECT_EQ(lines.at(item), line);
+
+  ui->PickTreeEntry(kTree, {L"Altitude ", L"Maxi: 750m"});
+  ui->Press(L"Display");
+  EXPECT_TRUE(IsOnMap());
+  EXPECT_NEAR(MetresNorthOfCentre(), 1000, 1);
+  HoldPen();
+  EXPECT_EQ(ui->TreeSelection(kTree), L"Maxi: 750m");
+}
+
+TEST_F(KnownWalk, FourGraphsDrawItAndTheirCursorLeadsToTheMap) {
+  using namespace graph_parameters;
+  constexpr Colour kAltitude{255, 0, 0}, kSpeed{0, 0, 255}, kSignal{0, 255, 0}, kClimb{255, 0, 255};
+  constexpr double kNear = 0.02;
+  Walk();
+  OpenFromMainMenu({L"Tools", L"Graphics", L"Conf"});
+  ui->Choose(kBlueList, L"Speed");
+  ui->Choose(kGreenList, L"Signal");
+  ui->Choose(kVioletList, L"Climb speed");
+  ui->Press(L"Back");
+  Inspect("graphs");
+
+  // Each axis ends one unit beyond its values.
+  EXPECT_NEAR(HeightOfCurve(kAltitude, 0.125), (675.0 - 649) / 102, kNear);
+  EXPECT_NEAR(HeightOfCurve(kAltitude, 0.75), (720.0 - 649) / 102, kNear);
+  EXPECT_NEAR(HeightOfCurve(kSpeed, 0.125), 6.0 / 13, kNear);
+  EXPECT_NEAR(HeightOfCurve(kSpeed, 0.75), 12.0 / 13, kNear);
+  EXPECT_NEAR(HeightOfCurve(kSignal, 0.25), 40.0 / 41, kNear);
+  EXPECT_NEAR(HeightOfCurve(kSignal, 0.875), 30.0 / 41, kNear);
+  EXPECT_NEAR(HeightOfCurve(kClimb, 0.25), (10.0 + 13) / 24, kNear);
+  EXPECT_NEAR(HeightOfCurve(kClimb, 0.75), (-12.0 + 13) / 24, kNear);
+
+  for (const wchar_t* button : {L"Conf", L"Of time", L"Back"}) ui->Press(button);
+  EXPECT_NEAR(HeightOfCurve(kAltitude, 0.5), (725.0 - 649) / 102, kNear);
+
+  for (const wchar_t* button : {L"Zoom +", L"Zoom -"}) ui->Press(button);
+  EXPECT_FALSE(ui->IsEnabled(L"Zoom -"));
+  ui->Press(L"Show");
+  EXPECT_NEAR(MetresNorthOfCentre(), 2000, 1);
+
+  HoldPen();
+  ui->DragScrollBar(graphs::kCursorBar, 10);
+  for (const wchar_t* button : {L"Zoom +", L"Show"}) ui->Press(button);
+  EXPECT_NEAR(MetresNorthOfCentre(), 500, 1);
+  HoldPen();
+  EXPECT_TRUE(ui->IsEnabled(L"Zoom -"));
+  ui->PressKey(Key::kRight);
+  ui->Press(L"Show");
+  EXPECT_NEAR(MetresNorthOfCentre(), 550, 1);
+}
+
+TEST_F(KnownWalk, TheDashboardsShowItAndAChosenCellSurvivesARestart) {
+  InEarlierRun([&] {
+    Walk();
+    OpenFromMainMenu({L"Tools", L"Dashboard 1"});
+    ExpectCell(0, kStatCurrentSpeed, L"12km/h");
+    ExpectCell(1, kStatAverageSpeed, L"8.0km/h");
+    ExpectCell(2, kStatMaximumSpeed, L"12km/h");
+    ExpectCell(3, kStatCurrentAltitude, L"690m");
+    ExpectCell(4, kStatLowestAltitude, L"650m");
+    ExpectCell(5, kStatHighestAltitude, L"750m");
+    ExpectCell(6, kStatDistance, L"2.00km");
+    ExpectCell(7, kStatAccumulatedTime, L"15m00s");
+    ui->Press(L"Back");
+
+    OpenFromMainMenu({L"Tools", L"Dashboard 2"});
+    ExpectCell(3, kStatAccumulatedTime, L"15m00s");
+    ui->Tap({120, 30});
+    EXPECT_EQ(ui->TreeSelection(kTree), L"Current: 12km/h");
+    ui->PickTreeEntry(kTree, {L"Uneven ", L"Amplitude: 100m"});
+    ui->Press(L"Ok");
+    ui->Press(L"Back");
+    Quit();
+  });
+  Start();
+  OpenFromMainMenu({L"Tools", L"Dashboard 2"});
+  ExpectCell(0, kStatAmplitude, L"100m");
+}
+
+}  // namespace
+}  // namespace wexa
