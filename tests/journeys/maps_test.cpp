@@ -1,5 +1,3 @@
-#include "app/main_window/key_input.h"
-#include "app/screens/maps/maps_list.h"
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/file_select.h"
@@ -28,7 +26,7 @@ MapEdges EdgesAt(double west, double east) {
 
 class Maps : public Journey {
  protected:
-  void OpenList() { ui->Start(RunMapsListDialog); }
+  void OpenList() { OpenFromMainMenu({L"Advanced Setup", L"Maps"}); }
 
   void ShowAMetreAPixel() {
     ui->Call([] {
@@ -83,8 +81,10 @@ TEST_F(Maps, AFolderOfCalibrationFilesIsImportedDrawnAndKept) {
 }
 
 TEST_F(Maps, AMapIsCalibratedByHandAndCorrected) {
-  device.Write(L"\\lake.png", Convert("-size 25x100 xc:magenta -size 75x100 xc:cyan +append png24:-"));
+  device.Write(L"\\lake.png",
+               Convert("-size 25x100 xc:magenta -size 75x100 xc:cyan +append png24:-"));
   Start();
+  MainMapView->SetCoordinateFormat(CoordinateFormat::kDegrees);
   OpenList();
   ui->Press(L"New");
   ui->Press(L">");
@@ -120,11 +120,12 @@ TEST_F(Maps, AMapIsCalibratedByHandAndCorrected) {
 TEST_F(Maps, ATileGoesWithItsMapAndCannotBeUpdated) {
   constexpr wchar_t kTile[] = L"\\WexaNetMaps\\OSM-Mapnik-Road\\13\\00002686\\00002074.jpg";
   device.Write(kTile, Convert("-size 256x256 xc:cyan jpg:-"));
-  device.WriteProgramFile(L"WexaVelmora.net",
-                          "NetBmpMgr|0|4|16|12|\\WexaNetMaps|0||60|\nNetBmp|2074|2686|13|4|900|1|\n");
+  device.WriteProgramFile(
+      L"WexaVelmora.net",
+      "NetBmpMgr|0|4|16|12|\\WexaNetMaps|0||60|\nNetBmp|2074|2686|13|4|900|1|\n");
   Start();
   OpenList();
-  ui->PickTreeEntry(kTree, {L"OSM-Mapnik-Road", MainMapView->Maps.MapAt(0)->Name});
+  ui->PickTreeEntry(kTree, {L"OSM-Mapnik-Road", L"13-00002686-00002074"});
   EXPECT_FALSE(ui->IsEnabled(L"Update"));
   ui->Press(L"Delete");
   ui->Press(L"Yes");

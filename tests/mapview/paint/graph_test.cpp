@@ -87,6 +87,15 @@ TEST_F(TrackGraph, AnAverageIsDrawnOnTheAxisOfItsSeries) {
   EXPECT_GT(CountNear({200, (kMiddle + kBottom) / 2}, kBlue, 1), 0);
 }
 
+TEST_F(TrackGraph, ALongLegendTakesASecondLine) {
+  using enum GraphSeries;
+  constexpr Colour kViolet{255, 0, 255};
+  Climb(100, 200);
+  choice.Series = {kSmoothedAltitude, kSmoothedSpeed, kSmoothedSignal, kClimbRate};
+  Draw();
+  EXPECT_GT(Count({25, kTop, 200, kTop + 10}, kViolet), 0);
+}
+
 TEST(GraphScale, TakesTheLargestUnitOfTimeThatRoundsToOneOrMore) {
   struct Case {
     double seconds;

@@ -16,8 +16,10 @@ constexpr int kLeastCharacters = 5;
 constexpr int kEdgeMargin = 10;
 constexpr Colour kLabelColour{128, 128, 128};
 
-void DrawCentred(Canvas& canvas, std::wstring_view text, const PixelRect& box, const Font& font,
+// A text that is too long for its box is narrowed.
+void DrawCentred(Canvas& canvas, std::wstring_view text, const PixelRect& box, Font font,
                  Colour colour) {
+  while (font.width > 1 && MeasureText(font, text).width > box.Width()) --font.width;
   canvas.SetFont(font);
   canvas.SetTextColour(colour);
   canvas.DrawText(text, box, TextAlign::kCentre);

@@ -43,13 +43,13 @@ class GraphsDialogProc final : public DialogScreen {
  private:
   void OnInit() override {
     StateFlags.Set(ReturnToMap);
-    ResetGraphScroll();
+    StateFlags.Set(GraphScrollReset);
     StartRefresh(kRefreshMs);
   }
 
   void OnSize() override {
-    area_ = ArrangeDialogControls(*this,
-                                  {.rows = {{{kZoomOut}, {kShow}, {kConfigure}, {kOk}, {kZoomIn}}}});
+    area_ = ArrangeDialogControls(
+        *this, {.rows = {{{kZoomOut}, {kShow}, {kConfigure}, {kOk}, {kZoomIn}}}});
     area_.right = ClientRect().right;
     const int buttons_top = area_.bottom;
     area_.bottom -= ScaleToScreen(kBarHeight);
@@ -59,6 +59,7 @@ class GraphsDialogProc final : public DialogScreen {
   void OnRefresh() override { Invalidate(); }
 
   void OnPaint(Canvas& canvas) override {
+    if (StateFlags.Has(GraphScrollReset)) ResetGraphScroll();
     const ScrollBar bar = Scroll(kCursorBar);
     const GraphChoice choice{GraphSelection.Mode.Has(GraphsOverTime), GraphSelection.Kinds};
     GraphPosition position{bar.Position(), bar.Maximum(), GraphZoom};
@@ -96,6 +97,7 @@ class GraphsDialogProc final : public DialogScreen {
 
   // The cursor starts on the point being replayed, and else follows the end of the track.
   void ResetGraphScroll() {
+    StateFlags.Clear(GraphScrollReset);
     GraphPosition unused;
     view_.DrawTrackGraph(nullptr, {}, {}, unused);
     const auto lock = view_.LockTracks();
