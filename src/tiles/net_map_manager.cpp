@@ -19,7 +19,7 @@ bool HasLostItsMap(const NetTile& tile) { return tile.IsReady() && tile.Map->IsR
 NetMapManager::NetMapManager(MapView& view) : view_(view) {}
 
 void NetMapManager::Restart() {
-  const std::lock_guard busy(busy_);
+  const std::lock_guard busy(NetBusy);
   DownloadFlags.Set(DownloadMaps);
   NetManagerFlags.Clear(NetErrorStop);
   walk_.Restart();
@@ -28,26 +28,26 @@ void NetMapManager::Restart() {
 
 void NetMapManager::Abort() {
   const std::lock_guard lock(abort_lock_);
-  abort_.request_stop();
+  NetAbort.request_stop();
 }
 
 void NetMapManager::ClearAbort() {
   const std::lock_guard lock(abort_lock_);
-  abort_ = {};
+  NetAbort = {};
 }
 
 std::stop_token NetMapManager::AbortToken() const {
   const std::lock_guard lock(abort_lock_);
-  return abort_.get_token();
+  return NetAbort.get_token();
 }
 
 void NetMapManager::SetCacheFolder(std::optional<std::wstring_view> folder) {
   const WaitCursor wait_cursor;
-  const std::lock_guard busy(busy_);
+  const std::lock_guard busy(NetBusy);
   const MapEditLock map_lock(view_.Maps);
   view_.Maps.RemoveInternetTiles();
   {
-    const std::lock_guard lock(tile_list_lock_);
+    const std::lock_guard lock(TileListLock);
     tiles_.clear();
   }
   DeleteCachedTiles();
@@ -57,7 +57,7 @@ void NetMapManager::SetCacheFolder(std::optional<std::wstring_view> folder) {
 }
 
 void NetMapManager::DeleteRemovedTiles() {
-  const std::unique_lock busy(busy_, std::try_to_lock);
+  const std::unique_lock busy(NetBusy, std::try_to_lock);
   if (busy) DeleteTilesIf(HasLostItsMap);
 }
 
@@ -76,7 +76,7 @@ void NetMapManager::RegisterTile(NetTile& tile, bool enabled) {
 }
 
 void NetMapManager::AddTile(NetTile tile) {
-  const std::lock_guard lock(tile_list_lock_);
+  const std::lock_guard lock(TileListLock);
   tiles_.push_back(std::move(tile));
 }
 
@@ -110,7 +110,7 @@ void NetMapManager::DeleteTile(std::size_t index) {
     tile->Map->MapLoadFlags.Clear(EvictTile);
   }
   RemoveFile(tile->CachePath());
-  const std::lock_guard lock(tile_list_lock_);
+  const std::lock_guard lock(TileListLock);
   tiles_.erase(tile);
   PublishCounts();
 }

@@ -93,15 +93,15 @@ class NetMapManager {
 
   MapView& view_;
 
-  std::mutex busy_;
+  std::mutex NetBusy;
   TileWalk walk_;
 
-  // Changing the tiles takes both `busy_` and this, so either will do for reading them.
-  mutable std::mutex tile_list_lock_;
+  // Changing the tiles takes both `NetBusy` and this, so either will do for reading them.
+  mutable std::mutex TileListLock;
   std::vector<NetTile> tiles_;
 
   mutable std::mutex abort_lock_;
-  std::stop_source abort_;
+  std::stop_source NetAbort;
 };
 
 // The main window's manager; null before it is made and after it is destroyed.

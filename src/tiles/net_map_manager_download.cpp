@@ -33,7 +33,7 @@ void ShowNoConnectionBox() {
 bool NetMapManager::Update(double latitude, double longitude, float scale, bool finer_centre) {
   if (!DownloadFlags.Has(DownloadMaps) || NetManagerFlags.Has(NetErrorStop)) return false;
   {
-    const std::lock_guard busy(busy_);
+    const std::lock_guard busy(NetBusy);
     Trim();
     if (AbortToken().stop_requested()) return false;
 
@@ -93,7 +93,7 @@ void NetMapManager::RefreshExpired() {
   if (NetDownloadCount > kMaxTransfersForRefresh) return;
   const DayStamp limit = GetLocalTimeDays() - ValidityDays;
 
-  const std::lock_guard busy(busy_);
+  const std::lock_guard busy(NetBusy);
   NetTile* last_drawn = nullptr;
   for (NetTile& tile : tiles_) {
     if (!tile.IsReady() || tile.Map->IsRemoved()) continue;
@@ -119,7 +119,7 @@ void NetMapManager::RefreshTile(NetTile& tile) {
 
   const MapEditLock map_lock(view_.Maps);
   tile.Map->Unload();
-  const std::lock_guard lock(tile_list_lock_);
+  const std::lock_guard lock(TileListLock);
   tile.DownloadTime = fresh.DownloadTime;
   tile.FileSize = fresh.FileSize;
   PublishCounts();

@@ -28,7 +28,7 @@ void NetMapManager::WriteRecords(BufferedFile& file) const {
     file.WriteText(Sprintf("URL|%d|%d|%s|\n", source, text.size(), text));
   }
 
-  const std::lock_guard lock(tile_list_lock_);
+  const std::lock_guard lock(TileListLock);
   for (const NetTile& tile : tiles_) {
     if (!tile.IsReady() || tile.Map->IsRemoved()) continue;
     const auto& [x, y, level, source] = tile.Address;
@@ -39,7 +39,7 @@ void NetMapManager::WriteRecords(BufferedFile& file) const {
 }
 
 void NetMapManager::ReadRecords(BufferedFile& file) {
-  const std::lock_guard busy(busy_);
+  const std::lock_guard busy(NetBusy);
   const MapEditLock map_lock(view_.Maps);
   for (std::string line; file.ReadLongLine(line);) ReadRecord(line);
   PublishCounts();

@@ -23,7 +23,7 @@ int TruncateWithin(double value, double low, double high) {
 
 std::optional<TileAddress> TileWalk::NextMissing(const TileView& view,
                                                  const IsPresent& is_present) {
-  const Aim aim = AimAt(view, std::exchange(max_level_, kFinestTileLevel));
+  const Aim aim = AimAt(view, std::exchange(MaxTileLevel, kFinestTileLevel));
   if (aim != aim_ || (view.FinerCentre && !finer_centre_)) StartOver(aim);
   finer_centre_ = view.FinerCentre;
 
@@ -39,7 +39,7 @@ std::optional<TileAddress> TileWalk::NextMissing(const TileView& view,
 void TileWalk::OnFetched() {
   if (stage_ != Stage::kFallback) return;
   // The next call looks around the coarser tile once.
-  max_level_ = fallback_level_;
+  MaxTileLevel = fallback_level_;
   stage_ = Stage::kOver;
 }
 

@@ -57,7 +57,7 @@ class TileWalk {
 
   std::optional<Aim> aim_;
   bool finer_centre_ = false;
-  TileLevel max_level_ = kFinestTileLevel;  // for the next call
+  TileLevel MaxTileLevel = kFinestTileLevel;  // for the next call
 
   Stage stage_ = Stage::kCentre;
   bool gave_centre_ = false;

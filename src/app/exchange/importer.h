@@ -10,6 +10,7 @@
 #include "core/data/colour_word.h"
 #include "core/data/point.h"
 #include "core/flags.h"
+#include "core/geo/utm.h"
 
 namespace wexa {
 
@@ -27,13 +28,8 @@ struct ImportRequest {
   Flags<ImportFlags> Options;
 };
 
-struct DegreePosition {
-  double Latitude = 0;
-  double Longitude = 0;
-};
-
 struct ImportedVertex {
-  DegreePosition Position;
+  LatLon Position;
   bool EndsSegment = false;
 };
 

@@ -152,7 +152,7 @@ void OnPenUp() {
 }
 
 void OnLongPress() {
-  PlaySoundFile(ProgramFile(L"pop.wav"));
+  PlayProgramSound(L"pop");
   StateFlags.Set(LongPress);
 }
 

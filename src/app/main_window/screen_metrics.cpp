@@ -8,6 +8,12 @@
 #include "platform/ui/screen.h"
 
 namespace wexa {
+namespace {
+
+// Smaller letters cannot be read. Only screens narrower than 240 pixels would ask for them.
+constexpr PixelSize kLeastFontCell{4, 11};
+
+}  // namespace
 
 void MeasureScreen() {
   const auto [width, height] = ScreenSize();
@@ -18,8 +24,8 @@ void MeasureScreen() {
   // A very long screen counts as one of 320 by 214, so that letters keep their shape.
   const int short_side = std::min(width, height) - TaskBarHeight - MenuBarHeight;
   const int long_side = std::min(std::max(width, height), short_side * 320 / 214);
-  FontCellWidth = long_side / 53;
-  FontCellHeight = short_side / 15;
+  FontCellWidth = std::max(long_side / 53, kLeastFontCell.width);
+  FontCellHeight = std::max(short_side / 15, kLeastFontCell.height);
   NormalFont = GetCachedFont(FontCellWidth, FontCellHeight);
   ButtonFont = GetCachedFont(FontCellWidth, FontCellHeight, kFontSemibold);
   SmallFont = GetCachedFont(long_side / 40, short_side / 10);

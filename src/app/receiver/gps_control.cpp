@@ -21,23 +21,23 @@ constexpr int kRetryPauseMs = 500;
 constexpr std::wstring_view kUnableToReadGps = L"Unable to read GPS!";
 
 ReceiverWatch watch;
-WorkerThread<StateFlag> gps_thread(StateFlags, GpsThreadRunning, GpsThreadStop);
+WorkerThread<StateFlag> GpsThreadHandle(StateFlags, GpsThreadRunning, GpsThreadStop);
 
 std::mutex no_fix_sound_mutex;
 std::wstring no_fix_sound;
 
 void GpsThreadProc() {
-  while (!gps_thread.IsStopping()) {
+  while (!GpsThreadHandle.IsStopping()) {
     const std::int64_t cycle_start = Ticks();
     const std::string_view chunk = ReceiverPort.ReadChunk();
     watch.Check(chunk.empty() ? ReceiverNews{} : ProcessGpsInput(chunk));
-    gps_thread.RestUntil(cycle_start + kCycleMs);
+    GpsThreadHandle.RestUntil(cycle_start + kCycleMs);
   }
 }
 
 void StartThread() {
   watch.Restart();
-  gps_thread.Start(GpsThreadProc);
+  GpsThreadHandle.Start(GpsThreadProc);
 }
 
 // For when no thread is left to do it: the last fix would go on passing for a current one.
@@ -72,23 +72,23 @@ bool StartGps(GpsRetry retry) {
 void StopGpsThread() {
   const BusyBanner banner(L"Closing COM...");
   const WaitCursor cursor;
-  gps_thread.Stop([] { ReceiverPort.InterruptRead(); });
+  GpsThreadHandle.Stop([] { ReceiverPort.InterruptRead(); });
   ReceiverPort.Close();
   ReceiverPort.ResetBuffers();
 }
 
 bool SyncGpsThread() {
   if (!ReceiverPort.GpsPortFlags.Has(GpsDeactivated)) {
-    return (gps_thread.IsRunning() && ReceiverPort.IsOpen()) || StartGps();
+    return (GpsThreadHandle.IsRunning() && ReceiverPort.IsOpen()) || StartGps();
   }
-  if (gps_thread.IsRunning()) StopGpsThread();
+  if (GpsThreadHandle.IsRunning()) StopGpsThread();
   ReportPortClosed();
   return true;
 }
 
 void ReopenGps() {
   // A screen may have taken the port over since the request was posted.
-  if (!gps_thread.IsRunning()) return;
+  if (!GpsThreadHandle.IsRunning()) return;
   const bool opened = OpenPortAnew(GpsRetry::kOneAttempt);
   StartThread();
   if (!opened) ShowError(kUnableToReadGps);

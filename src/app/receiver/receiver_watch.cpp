@@ -5,10 +5,9 @@
 #include "app/main_window/redraw.h"
 #include "app/receiver/gps_control.h"
 #include "app/services.h"
+#include "app/settings/folders.h"
 #include "core/globals/windows.h"
-#include "core/text/format.h"
 #include "platform/system/clock.h"
-#include "platform/system/sound.h"
 
 namespace wexa {
 namespace {
@@ -23,7 +22,7 @@ void ShowAlert(std::wstring_view text) {
 void RaiseNoFixAlert() {
   const std::wstring sound = NoFixSound();
   if (sound.empty()) return;
-  PlaySoundFile(Sprintf(L"%s\\%s.wav", MainMapView->ProgramFolder, sound));
+  PlayProgramSound(sound);
   ShowAlert(L"Alert no fix!");
 }
 

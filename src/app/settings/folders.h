@@ -10,6 +10,9 @@ inline constexpr std::wstring_view ProgramName = L"WexaVelmora";
 // The path of a file in the program folder.
 std::wstring ProgramFile(std::wstring_view name);
 
+// Starts one of the program folder's sounds, named without its extension.
+void PlayProgramSound(std::wstring_view name);
+
 // Holds the crash journal and the scratch files of downloads.
 inline std::wstring ProgramTempFolder;
 

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::string_view kLandmarks[] = {"<wpt ", "<trkpt ", "</trkseg>"};
 
-std::optional<DegreePosition> PositionIn(std::string_view tag) {
+std::optional<LatLon> PositionIn(std::string_view tag) {
   const std::wstring attributes = NarrowToWide(tag);
   const auto value = [&](std::wstring_view name) {
     return WideToNarrow(ExtractXmlAttribute(attributes, name).value_or(L""));

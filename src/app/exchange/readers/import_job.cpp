@@ -19,11 +19,11 @@ std::optional<double> ParseDegrees(std::string_view text, double limit) {
 
 }  // namespace
 
-std::optional<DegreePosition> ParsePosition(std::string_view latitude, std::string_view longitude) {
+std::optional<LatLon> ParsePosition(std::string_view latitude, std::string_view longitude) {
   const std::optional<double> north = ParseDegrees(latitude, kDegreesPerHalfTurn / 2);
   const std::optional<double> east = ParseDegrees(longitude, kDegreesPerHalfTurn);
   if (!north || !east) return std::nullopt;
-  return DegreePosition{*north, *east};
+  return LatLon{*north, *east};
 }
 
 std::optional<std::string_view> ImportJob::NextLine() {
@@ -48,7 +48,7 @@ void ImportJob::AddPoint(const Waypoint& waypoint) {
   }
 }
 
-void ImportJob::AddTrackPoint(std::optional<DegreePosition> position) {
+void ImportJob::AddTrackPoint(std::optional<LatLon> position) {
   if (!position || !options_.Has(ImportTrack)) return;
   if (data_.Points.empty()) data_.TrackComesFirst = true;
   data_.Track.push_back({*position});

@@ -10,7 +10,7 @@
 namespace wexa {
 
 // From decimal degrees. Nothing unless both texts are numbers, and of a place on the globe.
-std::optional<DegreePosition> ParsePosition(std::string_view latitude, std::string_view longitude);
+std::optional<LatLon> ParsePosition(std::string_view latitude, std::string_view longitude);
 
 // A point as a reader finds it.
 struct Waypoint {
@@ -20,7 +20,7 @@ struct Waypoint {
   std::wstring name;
   std::wstring comment;
   std::optional<std::wstring> folder;
-  std::optional<DegreePosition> position;
+  std::optional<LatLon> position;
   Label label = Label::kName;
 };
 
@@ -35,7 +35,7 @@ class ImportJob {
 
   // What has no position, or was not asked for, is dropped.
   void AddPoint(const Waypoint& waypoint);
-  void AddTrackPoint(std::optional<DegreePosition> position);
+  void AddTrackPoint(std::optional<LatLon> position);
   void EndSegment();
 
   ImportedData TakeData() { return std::move(data_); }

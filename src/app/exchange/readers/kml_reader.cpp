@@ -12,7 +12,7 @@ constexpr std::size_t kLongestTuple = 4095;
 constexpr std::string_view kLandmarks[] = {"<placemark>", "<LineString>", "<Folder>", "</Folder>"};
 
 // "longitude,latitude", and maybe an altitude.
-std::optional<DegreePosition> ParseTuple(std::string_view tuple) {
+std::optional<LatLon> ParseTuple(std::string_view tuple) {
   const std::size_t comma = tuple.find(',');
   if (comma == std::string_view::npos) return std::nullopt;
   const std::string_view rest = tuple.substr(comma + 1);

@@ -58,14 +58,14 @@ std::vector<const StatisticsItem*> ExportJob::ExportedStatistics() const {
   return items;
 }
 
-ShiftedPosition ExportJob::Shifted(const Point& point) const { return Shifted(PositionOf(point)); }
+LatLon ExportJob::Shifted(const Point& point) const { return Shifted(PositionOf(point)); }
 
-ShiftedPosition ExportJob::Shifted(const TrackPoint& point) const {
+LatLon ExportJob::Shifted(const TrackPoint& point) const {
   return Shifted(PositionOf(point));
 }
 
 // A shift stops at the pole, and goes round the globe.
-ShiftedPosition ExportJob::Shifted(HalfTurnPosition position) const {
+LatLon ExportJob::Shifted(HalfTurnPosition position) const {
   const HalfTurn latitude =
       std::clamp(position.Latitude + settings_.ShiftNorthKm / kKmPerHalfTurn, -0.5, 0.5);
   const HalfTurn longitude =

@@ -6,18 +6,13 @@
 
 #include "app/exchange/export_settings.h"
 #include "core/files/buffered_file.h"
+#include "core/geo/utm.h"
 #include "core/text/format.h"
 #include "platform/system/calendar.h"
 
 namespace wexa {
 
 std::vector<const TrackPoint*> PointsOf(TrackSection section);
-
-// In degrees, within 90 and 180.
-struct ShiftedPosition {
-  double latitude;
-  double longitude;
-};
 
 // A run of the track without a gap or a change of style.
 struct TrackSegment {
@@ -42,8 +37,9 @@ class ExportJob {
   std::wstring_view Title() const { return source_.Title; }
   Units DisplayUnits() const { return source_.DisplayUnits; }
 
-  ShiftedPosition Shifted(const Point& point) const;
-  ShiftedPosition Shifted(const TrackPoint& point) const;
+  // Within 90 and 180 degrees.
+  LatLon Shifted(const Point& point) const;
+  LatLon Shifted(const TrackPoint& point) const;
 
   // Local time, or with ExportTimesUtc that of UtcTimeOf.
   CalendarTime TimeOf(const TrackPoint& point) const;
@@ -56,7 +52,7 @@ class ExportJob {
   }
 
  private:
-  ShiftedPosition Shifted(HalfTurnPosition position) const;
+  LatLon Shifted(HalfTurnPosition position) const;
 
   const ExportSettings& settings_;
   const ExportSource& source_;

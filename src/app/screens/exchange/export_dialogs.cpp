@@ -1,6 +1,6 @@
 #include "app/screens/exchange/export_dialogs.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/exchange/export_file.h"
 #include "app/exchange/export_settings.h"
@@ -31,16 +31,20 @@ class ExportScreen : public DialogScreen {
       : DialogScreen(kNoSoftKeys), format_choice_(format_choice), content_(content) {}
 
   void OnInit() override {
-    formats_.Fill(Combo(kFormatList), ExportFormatTable, content_, format_choice_);
+    ExportFormatMap.Fill(Combo(kFormatList), ExportFormatTable, content_, format_choice_);
+    ShowExportShift();
+  }
+
+  void ShowExportShift() {
     north_.ShowDistanceField(settings_.ShiftNorthKm);
     east_.ShowDistanceField(settings_.ShiftEastKm);
   }
 
-  ExportFormat Format() const { return static_cast<ExportFormat>(formats_.Row()); }
+  ExportFormat Format() const { return static_cast<ExportFormat>(ExportFormatMap.Row()); }
 
   // Makes the dialog's choices those of the export in progress.
   void BeginExport(Flags<ExportContentFlags> content) {
-    format_choice_ = formats_.Choice();
+    format_choice_ = ExportFormatMap.Choice();
     settings_.FormatRow = Format();
     settings_.ContentFlags = content;
     settings_.ShiftNorthKm = north_.Read();
@@ -57,7 +61,7 @@ class ExportScreen : public DialogScreen {
  private:
   int& format_choice_;
   FormatContent content_;
-  FormatList formats_;
+  FormatList ExportFormatMap;
   UnitField north_{*this, {.field = kNorthShift, .unit = kNorthUnit}};
   UnitField east_{*this, {.field = kEastShift, .unit = kEastUnit}};
 };
@@ -129,10 +133,9 @@ class ExportPointsDialogProc final : public ExportScreen {
   }
 
   void OnOk() override {
-    if (const int selection = Combo(kSelectionList).Selection(); selection != ComboBox::kNoItem) {
-      settings_.PointSelection = static_cast<ExportPointSelection>(selection);
-    }
-    settings_.GroupFilter = groups_[std::max(Combo(kGroupList).Selection(), 0)];
+    settings_.PointSelection = static_cast<ExportPointSelection>(
+        SelectionOr(Combo(kSelectionList), settings_.PointSelection));
+    settings_.GroupFilter = groups_[SelectionOr(Combo(kGroupList), 0)];
     settings_.PointsDialogFlags = ExportPoints;
     ExportWithShift(settings_.PointsDialogFlags);
   }

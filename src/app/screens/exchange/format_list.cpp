@@ -1,5 +1,7 @@
 #include "app/screens/exchange/format_list.h"
 
+#include "app/screens/framework/fields/choices.h"
+
 namespace wexa {
 
 void FormatList::Fill(const ComboBox& combo, std::span<const FileFormatInfo> table,
@@ -14,8 +16,6 @@ void FormatList::Fill(const ComboBox& combo, std::span<const FileFormatInfo> tab
   combo.Select(first_choice_);
 }
 
-int FormatList::Choice() const {
-  return combo_.Selection() == ComboBox::kNoItem ? first_choice_ : combo_.Selection();
-}
+int FormatList::Choice() const { return SelectionOr(combo_, first_choice_); }
 
 }  // namespace wexa

@@ -32,14 +32,14 @@ class ImportScreen : public DialogScreen {
       : remembered_(remembered), content_(content), boxes_(boxes) {}
 
   void OnInit() override {
-    formats_.Fill(Combo(kFormatList), ImportFormatTable, content_, remembered_.FormatChoice);
+    ImportFormatMap.Fill(Combo(kFormatList), ImportFormatTable, content_, remembered_.FormatChoice);
     ShowFlagBoxes(*this, boxes_, remembered_.Options);
   }
 
-  ImportFormat Format() const { return static_cast<ImportFormat>(formats_.Row()); }
+  ImportFormat Format() const { return static_cast<ImportFormat>(ImportFormatMap.Row()); }
 
   void RememberChoices(Flags<ImportFlags> wanted) {
-    remembered_ = {formats_.Choice(), wanted};
+    remembered_ = {ImportFormatMap.Choice(), wanted};
     ReadFlagBoxes(*this, boxes_, remembered_.Options);
   }
 
@@ -57,7 +57,7 @@ class ImportScreen : public DialogScreen {
   Importer::DialogChoice& remembered_;
   FormatContent content_;
   std::span<const FlagBox> boxes_;
-  FormatList formats_;
+  FormatList ImportFormatMap;
 };
 
 class ImportPointsDialogProc final : public ImportScreen {

@@ -16,6 +16,10 @@ using namespace load_track;
 class LoadTrackDialogProc final : public DialogScreen {
   void OnInit() override {
     ChosenColour = MainMapView->Tracks.NewPointStyle;
+    FillLoadTrackDialog();
+  }
+
+  void FillLoadTrackDialog() {
     Check(kReplace).SetChecked(true);
     layers_.Fill(Combo(kLayerList), LayerList::kEachLayer);
   }

@@ -14,6 +14,10 @@ using namespace track_colour;
 class TrackColourDialogProc final : public DialogScreen {
   void OnInit() override {
     ChosenColour = view_.Tracks.NewPointStyle;
+    FillTrackColourDialog();
+  }
+
+  void FillTrackColourDialog() {
     layers_.Fill(Combo(kLayerList), LayerList::kLayersAndSets);
     const bool has_part = HasSelectedPart();
     Check(has_part ? kSelectedPart : kWholeTrack).SetChecked(true);

@@ -1,3 +1,4 @@
+#include "app/main_window/screen_metrics.h"
 #include "app/screens/framework/arrange.h"
 #include "app/screens/framework/keyboard/keyboard.h"
 #include "app/screens/framework/menu_screen.h"
@@ -73,6 +74,13 @@ TEST_F(DialogsTest, TurningTheScreenChangesTheNextTemplate) {
   Ui().ResizeScreen({320, 240});
   OpenMenu();
   EXPECT_EQ(Ui().Title(), L"Wide menu");
+}
+
+TEST_F(DialogsTest, FontsFollowTheScreenButStayLegible) {
+  EXPECT_EQ(NormalFont, (Font{6, 14}));
+  EXPECT_EQ(SmallFont, (Font{8, 21}));
+  UseDevice(kSmartphoneDevice);
+  EXPECT_EQ(NormalFont, (Font{4, 11}));
 }
 
 TEST_F(DialogsTest, ArmedDriftAlarmOpensTheQuickMenuAndCancels) {

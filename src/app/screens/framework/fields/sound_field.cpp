@@ -1,11 +1,10 @@
 #include "app/screens/framework/fields/sound_field.h"
 
+#include "app/settings/folders.h"
 #include "core/data/alert.h"
 #include "core/files/paths.h"
-#include "core/text/format.h"
 #include "mapview/map_view.h"
 #include "platform/system/file_system.h"
-#include "platform/system/sound.h"
 
 namespace wexa {
 
@@ -31,7 +30,7 @@ std::wstring SoundField::Read() const {
 void SoundField::OnCommand(int id) {
   if (id != play_button_) return;
   const std::wstring name = Read();
-  if (!name.empty()) PlaySoundFile(Sprintf(L"%s\\%s.wav", MainMapView->ProgramFolder, name));
+  if (!name.empty()) PlayProgramSound(name);
 }
 
 }  // namespace wexa

@@ -88,9 +88,13 @@ class SaveFileDialogProc final : public TreeScreen {
     if (folders_.IsFileSelected() && !IsSmartphone()) Item(kNameField).SetText(SelectedName());
   }
 
-  // A name that is typed is meant rather than the selected file.
   void OnChange(int id) override {
-    if (id != kNameField || !folders_.IsFileSelected()) return;
+    if (id == kNameField) OnNameChanged();
+  }
+
+  // A name that is typed is meant rather than the selected file.
+  void OnNameChanged() const {
+    if (!folders_.IsFileSelected()) return;
     const TreeView tree = Tree(kTree);
     if (Item(kNameField).Text() != SelectedName()) tree.Select(tree.Parent(tree.Selection()));
   }

@@ -63,7 +63,7 @@ class KeyboardDialogProc final : public DialogScreen {
     const int width = ClientRect().Width();
     const int text_height = ScaleToScreen(kTextBoxHeight);
     TextBox().Move({0, 0, width, text_height});
-    key_area_ = {0, text_height + 1, width, free.bottom};
+    KeyArea = {0, text_height + 1, width, free.bottom};
   }
 
   void UpdateControls() override {
@@ -73,7 +73,7 @@ class KeyboardDialogProc final : public DialogScreen {
 
   void OnPaint(Canvas& canvas) override {
     const std::vector<PixelRect> keys = KeyRects();
-    canvas.Fill(key_area_, kWhite);
+    canvas.Fill(KeyArea, kWhite);
     canvas.SetFont(
         GetCachedFont(keys[0].Width() * 4 / 10, keys[0].Height() * 8 / 10, kFontSemibold));
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -145,13 +145,13 @@ class KeyboardDialogProc final : public DialogScreen {
   EditField TextBox() const { return Edit(kTextBox); }
   std::wstring_view Keys() const { return PageOf(page_).keys; }
   std::vector<PixelRect> KeyRects() const {
-    return LayoutKeyboardKeys(key_area_, static_cast<int>(Keys().size()));
+    return LayoutKeyboardKeys(KeyArea, static_cast<int>(Keys().size()));
   }
 
   KeyboardPage page_;
   KeyboardPage signs_offer_;
   KeyboardPage letters_offer_;
-  PixelRect key_area_;
+  PixelRect KeyArea;
   std::optional<std::size_t> pressed_;
 };
 

@@ -35,6 +35,10 @@ class ColourPickerDialogProc final : public DialogScreen {
   void OnInit() override {
     ShowControls(*this, {kThicknessLabel, kThicknessList},
                  StateFlags.Has(ColourPickerWithThickness));
+    FillLineThicknessList();
+  }
+
+  void FillLineThicknessList() const {
     FillCombo(Combo(kThicknessList), kThicknesses, LineWidthOf(ChosenColour) - 1);
   }
 
@@ -50,9 +54,13 @@ class ColourPickerDialogProc final : public DialogScreen {
   }
 
   void OnPaint(Canvas& canvas) override {
+    canvas.Clear(kWhite);
+    PaintColourSwatches(canvas);
+  }
+
+  void PaintColourSwatches(Canvas& canvas) const {
     const int side = pitch_ - kGap * ScreenFactor;
     const int frame = kSelectionFrame * ScreenFactor;
-    canvas.Clear(kWhite);
     for (int i = 0; i <= kLastSwatch; ++i) {
       const PixelPoint offset{i % kColumns * pitch_, i / kColumns * pitch_};
       const PixelRect swatch = PixelRect::At(origin_ + offset, {side, side});

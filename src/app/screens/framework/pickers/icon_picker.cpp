@@ -57,6 +57,10 @@ class IconPickerDialogProc final : public DialogScreen {
 
   void OnPaint(Canvas& canvas) override {
     canvas.Clear(kWhite);
+    PaintIconGrid(canvas);
+  }
+
+  void PaintIconGrid(Canvas& canvas) const {
     const int first = page_ * grid_.PerPage();
     for (int icon = first; icon < std::min(first + grid_.PerPage(), count_); ++icon) {
       const bool chosen = icon == ChosenIcon;
