@@ -137,7 +137,7 @@ TEST_F(ExportTest, NoTextBreaksADocumentOrARow) {
   AddPoint(L"a,\t]]>\x01\n\u013C", L"<G>").SetComment(L"é &\nb,");
   for (const ExportFormat format : {kExportKml, kExportGpx}) {
     const std::string xml = Exported(format, {ExportPoints, ExportTrackLine, ExportStatistics});
-    EXPECT_THAT(xml, HasSubstr("&lt;G&gt;-a,\t]]&gt; \n&lt;"));
+    EXPECT_THAT(xml, HasSubstr("&lt;G&gt;-a,\t]]&gt;  &lt;"));
     EXPECT_EQ(RunTool({"xmllint", "--noout", "-"}, xml).exit_code, 0) << xml;
   }
   EXPECT_EQ(Exported(kExportText, ExportPoints),

@@ -42,7 +42,7 @@ bool StartSimpleRoute() {
 }
 
 void LoadRoute() {
-  if (ChooseRouteFile() && LoadRouteFile(PathBuffer) == ReadOutcome::kNotOpened) {
+  if (ChooseRouteFile() && LoadRouteFile(PathBuffer) != ReadOutcome::kWhole) {
     ShowError(kUnableToOpenFile);
   }
 }
