@@ -33,8 +33,8 @@ inline constexpr auto kControls = form::Controls({
     form::Button(kValueMore, L"+", {118, 30, 15, 12}),
     form::Make(ControlKind::kCheckBox, kOnTheWay, L"Only if on the way", {35, 44, 98, 12}, kHidden),
     form::DropList(kDirectionList, {35, 44, 98, 12}, kHidden),
-    form::Make(ControlKind::kCheckBox, kRepeat, L"Repeat the sound", {35, 57, 98, 10}, kHidden),
-    form::Check(kDisable, L"Disable alert", {35, 68, 98, 10}),
+    form::Check(kDisable, L"Disable alert", {35, 57, 98, 10}),
+    form::Make(ControlKind::kCheckBox, kRepeat, L"Repeat the sound", {35, 68, 98, 10}, kHidden),
     form::OkButton({3, 80, 64, 17}),
     form::CancelButton({69, 80, 64, 17}),
 });

@@ -8,7 +8,7 @@ enum : int { kHeading = 1333, kThicknessList = 1351, kThicknessLabel = 1352 };
 
 // The swatches are drawn.
 inline constexpr auto kControls = form::Controls({
-    form::Label(kHeading, L"Select a color", {12, 4, 110, 12}),
+    form::Label(kHeading, L"Select a color", {12, 4, 111, 12}, kCentred),
     form::Label(kThicknessLabel, L"Line thickness", {}, kCentred),
     form::OkButton(),
     form::CancelButton(),

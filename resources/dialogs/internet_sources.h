@@ -16,8 +16,8 @@ inline constexpr auto kControls = form::Controls({
     form::Check(kActiveBox, L"Active source", {3, 18, 130, 12}),
     form::Label(L"URL:", {3, 32, 130, 10}),
     form::Edit(kUrl, {3, 42, 130, 12}),
-    form::OkButton({3, 83, 64, 17}),
-    form::CancelButton({69, 83, 64, 17}),
+    form::OkButton({3, 59, 64, 17}),
+    form::CancelButton({69, 59, 64, 17}),
 });
 
 inline constexpr DialogTemplate kPortrait{246, L"Internet sources", 136, 102, kControls};

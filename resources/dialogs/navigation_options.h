@@ -20,9 +20,9 @@ enum : int {
 
 inline constexpr auto kControls = form::Controls({
     form::Check(kAdvance, L"Go to next point", {3, 2, 130, 11}),
-    form::Label(L"At a distance of :", {3, 14, 58, 12}),
-    form::Edit(kRadius, {62, 14, 26, 12}),
-    form::Label(kRadiusUnit, L"m", {89, 14, 12, 12}),
+    form::Label(L"At a distance of :", {3, 14, 61, 12}),
+    form::Edit(kRadius, {65, 14, 25, 12}),
+    form::Label(kRadiusUnit, L"m", {91, 14, 10, 12}),
     form::Button(kRadiusLess, L"-", {102, 14, 15, 12}),
     form::Button(kRadiusMore, L"+", {118, 14, 15, 12}),
     form::Label(L"Message sound:", {3, 28, 130, 10}),

@@ -119,7 +119,7 @@ std::vector<Route> Tour() {
       {"altitude_alert", 134, {menu, setup, L"Alerts", L"New", L"Altitude alert"}},
       {"maps_list", 144, {menu, setup, L"Maps", Pick({L"Maps", L"Lake Velmora"})}},
       {"map_correction", 233, {L"Correct"}},
-      {"map", 146, {back, L"Update"}},
+      {"map_editor", 146, {back, L"Update"}},
       {"file_select", 214, {L"Import", Pick({L"\\", L"My Documents", L"Maps", L"Summit.map"})}},
       {"utm_zone", 186, {kOk}},
       {"gps_settings", 106, {menu, setup, L"GPS"}, 217},
@@ -191,7 +191,7 @@ class EveryScreen : public JourneyOnEveryDevice {
     InEarlierRun([&] { ASSERT_TRUE(demo::FurnishDevice({})); });
     device.Write(L"\\My Documents\\Maps\\Summit.map", kUtmCalibration);
     geocoder_.emplace(AnswerAsGeocoder);
-    device.services = Sprintf("geocoder_host = %s\n", geocoder_->Host());
+    device.services = Sprintf("geocoder_host = %s\nweb_site = www.example.org\n", geocoder_->Host());
     Start();
     ui->Call(PlanTheWalk);
     Receiver().SendSky();
@@ -229,10 +229,7 @@ TEST_P(EveryScreen, IsReachedAndTidy) {
   EXPECT_EQ(std::ssize(reached), kDialogCount - (keys_alone ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(On, EveryScreen,
-                         testing::Values(kPocketPc, kLandscapePocketPc, kLargePocketPc,
-                                         kSmartphone),
-                         testing::PrintToStringParamName());
+ON_EVERY_DEVICE(EveryScreen);
 
 }  // namespace
 }  // namespace wexa

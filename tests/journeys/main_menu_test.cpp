@@ -23,18 +23,11 @@ TEST_F(MainMenu, QuitAsksFirstAndThenWritesEveryFile) {
   }
 }
 
-using MainScreens = JourneyOnEveryDevice;
-
-TEST_P(MainScreens, Fit) {
-  device.services = "web_site = www.example.org\n";
+TEST_F(MainMenu, AboutClosesAtATapAndTheDriftAlarmLeavesOnlyTheQuickMenu) {
   StartWithFix();
-  WalkNorth(3);
-  Inspect("map");
   OpenMainMenu();
-  Inspect("main_menu");
   ui->Press(L"About");
   EXPECT_EQ(ui->Text(1200), L"V2.80r");
-  Inspect("about");
   ui->Tap({5, 5});
   EXPECT_EQ(ui->Title(), L"Main menu");
   ui->Press(L"Back");
@@ -42,12 +35,9 @@ TEST_P(MainScreens, Fit) {
   MainMapView->ViewState.Set(ViewDriftAlarm);
   ui->PressKey(Key::kEnter);
   EXPECT_EQ(ui->Title(), L"Menu");
-  Inspect("quick_menu");
   ui->Press(L"Turn display off");
   WaitForBanner(L".Power Off.");
 }
-
-ON_EVERY_DEVICE(MainScreens);
 
 }  // namespace
 }  // namespace wexa

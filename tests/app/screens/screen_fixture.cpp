@@ -1,13 +1,10 @@
 #include "app/screens/screen_fixture.h"
 
-#include <cstdlib>
-
 #include "app/main_window/screen_metrics.h"
 #include "app/soft_timers.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
-#include "core/text/format.h"
 #include "platform/system/device_folder.h"
 
 namespace wexa {
@@ -18,7 +15,6 @@ void ScreenTest::UseDevice(const TestDevice& device) {
 }
 
 void ScreenTest::SwitchOn(const TestDevice& device) {
-  device_ = device;
   files_.Configure(device.smartphone ? "[device]\ntype = smartphone\n" : "");
   PrepareDeviceFolder();
   StateFlags.Assign(0);
@@ -41,23 +37,6 @@ void ScreenTest::SwitchOff() {
   ui_.reset();
   MainMapView = nullptr;
   view_.reset();
-}
-
-void ScreenTest::ExpectTidy(std::string_view name) {
-  EXPECT_THAT(ui_->LayoutFaults(), testing::IsEmpty()) << name << " on " << device_.name;
-  if (const char* folder = std::getenv("WEXA_SCREENSHOTS")) {
-    ui_->SaveScreenshot(Sprintf("%s/%s-%s.png", std::string_view(folder), name, device_.name));
-  }
-}
-
-void ScreenTest::ExpectTidyOnEveryDevice(std::string_view name, const std::function<void()>& open) {
-  for (const TestDevice& device :
-       {kPortraitDevice, kLandscapeDevice, kLargeDevice, kSmartphoneDevice}) {
-    UseDevice(device);
-    Open(open);
-    EXPECT_GT(ui_->Depth(), 0) << name << " did not open";
-    ExpectTidy(name);
-  }
 }
 
 }  // namespace wexa

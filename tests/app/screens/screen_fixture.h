@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "mapview/map_view.h"
 #include "support/temp_device.h"
@@ -14,15 +13,13 @@
 namespace wexa {
 
 struct TestDevice {
-  std::string_view name;
   PixelSize size;
   bool smartphone = false;
 };
 
-inline constexpr TestDevice kPortraitDevice{"portrait", {240, 320}};
-inline constexpr TestDevice kLandscapeDevice{"landscape", {320, 240}};
-inline constexpr TestDevice kLargeDevice{"large", {480, 640}};
-inline constexpr TestDevice kSmartphoneDevice{"smartphone", {176, 220}, true};
+inline constexpr TestDevice kPortraitDevice{{240, 320}};
+inline constexpr TestDevice kLargeDevice{{480, 640}};
+inline constexpr TestDevice kSmartphoneDevice{{176, 220}, true};
 
 // What a screen needs of the program: a device folder with its sounds and icons, a blank main
 // window, an empty view and the timers. No other thread runs.
@@ -43,18 +40,11 @@ class ScreenTest : public testing::Test {
   // Runs `open` on the UI thread, and returns when the screen it opened waits for the user.
   void Open(std::function<void()> open) { ui_->Start(std::move(open)); }
 
-  // Fails when a control of the screen in front is clipped or overlaps another. When the variable
-  // WEXA_SCREENSHOTS names a folder, also leaves NAME-DEVICE.png there.
-  void ExpectTidy(std::string_view name);
-  // The same for the screen that `open` opens, on each of the four devices in turn.
-  void ExpectTidyOnEveryDevice(std::string_view name, const std::function<void()>& open);
-
  private:
   void SwitchOn(const TestDevice& device);
   void SwitchOff();
 
   TempDevice files_;
-  TestDevice device_;
   std::optional<UiDriver> ui_;
   std::unique_ptr<MapView> view_;
 };

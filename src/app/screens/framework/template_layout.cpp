@@ -52,19 +52,21 @@ void PlaceControls(DialogScreen& screen, bool stretch) {
   float across = static_cast<float>(client.Width() - 1) / static_cast<float>(layout.width);
   float down = static_cast<float>(client.Height() - 2) / static_cast<float>(layout.height);
   if (!stretch) across = down = std::min(across, down);
+  // A form that is narrower than the screen stands in its middle.
+  const int left = (client.Width() - 1 - Scaled(layout.width, across)) / 2;
 
   for (const ControlTemplate& control : layout.controls) {
-    const PixelPoint corner{Scaled(control.x, across), Scaled(control.y, down)};
-    const int width = Scaled(control.width, across);
+    const PixelPoint corner{left + Scaled(control.x, across), Scaled(control.y, down)};
     PixelRect place;
     if (MarksBox(control, kIconBox)) {
       const int side = ViewMetrics{ScreenFactor}.IconCell;
       screen.IconBoxRect = PixelRect::At(corner, {side, side});
     } else if (MarksBox(control, kColourBox)) {
-      // One factor for both sides keeps it square.
-      screen.ColourBoxRect = PixelRect::At(corner, {width, Scaled(control.height, across)});
+      // The smaller factor keeps it square, and within its row.
+      const int side = Scaled(control.width, std::min(across, down));
+      screen.ColourBoxRect = PixelRect::At(corner, {side, side});
     } else {
-      place = PixelRect::At(corner, {width, Scaled(control.height, down)});
+      place = PixelRect::At(corner, {Scaled(control.width, across), Scaled(control.height, down)});
     }
     MoveInto(screen.Item(control.id), place);
   }

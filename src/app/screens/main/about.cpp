@@ -52,7 +52,7 @@ class AboutDialogProc final : public DialogScreen {
     const PixelRect area = ArrangeDialogControls(*this, {.rows = {{{kOk}}}});
     const int side = kPictureSide * ScreenFactor;
     const int line = FontCellHeight + 2;
-    const int title = kTitleHeight * ScreenFactor;
+    const int title = (kSpacing + kTitleHeight) * ScreenFactor;
     const int middle = area.Centre().x;
     const int top = std::max(title, (title + area.bottom - side) / 2 - line);
     IconBoxRect = PixelRect::At({middle - side / 2, top}, {side, side});
@@ -67,7 +67,7 @@ class AboutDialogProc final : public DialogScreen {
   void OnPaint(Canvas& canvas) override { PaintAboutBox(canvas); }
 
   void PaintAboutBox(Canvas& canvas) const {
-    const PixelRect band{0, 0, canvas.Size().width, kTitleHeight * ScreenFactor};
+    const PixelRect band = PixelRect::At({0, kSpacing * ScreenFactor}, {canvas.Size().width, kTitleHeight * ScreenFactor});
     const int letters = static_cast<int>(ProgramName.size());
     canvas.Clear(kWhite);
     canvas.SetFont(

@@ -48,7 +48,7 @@ class MapsListDialogProc final : public DialogScreen {
     const bool wide = IsLandscapeScreen();
     const std::vector<LayoutRow> column = {{{kLoad}},    {{kImportFolder}}, {{kDelete}}, {{kUpdate}},
                                            {{kCorrect}}, {{kNew}},          {{kOk}}};
-    const std::vector<LayoutRow> rows = {{{kLoad}, {kImportFolder}, {kDelete}},
+    const std::vector<LayoutRow> rows = {{{kLoad, 10}, {kImportFolder, 14}, {kDelete, 10}},
                                          {{kOk, 8}, {kNew, 7}, {kUpdate, 9}, {kCorrect, 10}}};
     ArrangeDialogControls(*this,
                           {.main = kTree, .rows = wide ? column : rows, .rows_at_right = wide});

@@ -30,7 +30,7 @@ class DeleteTrackDialogProc final : public MenuScreen {
     const int margin = 2 * ScreenFactor;
     const int width = ClientRect().Width();
     const int split = width * 2 / 5;
-    Item(kLayerLabel).Move({margin, margin, split, BandHeight() - margin});
+    Item(kLayerLabel).Move({2 * margin, margin, split, BandHeight() - margin});
     MoveInto(Item(kLayerList), {split, margin, width - margin, BandHeight() - margin});
   }
 

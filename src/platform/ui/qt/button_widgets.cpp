@@ -57,7 +57,8 @@ QRect PushButtonWidget::FaceRect() const {
 }
 
 QRect PushButtonWidget::CaptionRect() const {
-  return FaceRect().adjusted(Scaled(2), 1, -Scaled(2), -1);
+  const int padding = width() >= Scaled(100) ? Scaled(5) : Scaled(2);
+  return FaceRect().adjusted(padding, 1, -padding, -1);
 }
 
 void PushButtonWidget::paintEvent(QPaintEvent*) {

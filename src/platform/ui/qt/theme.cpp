@@ -117,7 +117,9 @@ void DrawBox(QPainter& painter, const QRectF& box, QColor fill, QColor outline, 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(outline, outline_width));
   painter.setBrush(fill);
-  painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), Scaled(3), Scaled(3));
+  // A small check box must not look like a radio button.
+  const double radius = std::min<double>(Scaled(3), box.height() / 6);
+  painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius, radius);
   painter.restore();
 }
 

@@ -215,9 +215,5 @@ TEST_F(KeyboardTest, OpensOnceForEachArrivalOfTheFocus) {
   EXPECT_EQ(Ui().Title(), L"Sample");
 }
 
-TEST_F(KeyboardTest, FitsEveryDevice) {
-  ExpectTidyOnEveryDevice("keyboard", [] { RunKeyboard(L"Car park", KeyboardPage::kCapitals); });
-}
-
 }  // namespace
 }  // namespace wexa

@@ -149,9 +149,5 @@ TEST_F(FieldsTest, FolderIsPickedFromTheDeepestPartThatExists) {
   EXPECT_THAT(values_.changes, Contains(kFolder));
 }
 
-TEST_F(FieldsTest, TemplateFitsEveryDevice) {
-  ExpectTidyOnEveryDevice("sample", [this] { RunSample(values_); });
-}
-
 }  // namespace
 }  // namespace wexa

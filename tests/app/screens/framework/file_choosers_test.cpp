@@ -107,17 +107,5 @@ TEST_F(FileChoosersTest, KeypadWalksTheTree) {
   EXPECT_EQ(PathBuffer, L"\\Card\\Tracks\\RIDE.WGT");
 }
 
-TEST_F(FileChoosersTest, TreesFitEveryDevice) {
-  ExpectTidyOnEveryDevice("open_tree", [this] {
-    OptionFlags.Set(ExtendedFileSelection);
-    ChooseOpenFile(kTrackFile, folder_);
-  });
-  ExpectTidyOnEveryDevice("save_tree", [this] {
-    OptionFlags.Set(ExtendedFileSelection);
-    PathBuffer = L"Trc-today";
-    ChooseSaveFile(kTrackFile, folder_, L".wgt");
-  });
-}
-
 }  // namespace
 }  // namespace wexa

@@ -135,17 +135,6 @@ TEST_F(PickersTest, KeypadAloneReachesBothPickers) {
   Ui().PressKey(Key::kEscape);
 }
 
-TEST_F(PickersTest, FitEveryDevice) {
-  ExpectTidyOnEveryDevice("colour_picker", [] {
-    ChosenColour = 0x0108;
-    RunColourPicker(ColourUse::kLine);
-  });
-  ExpectTidyOnEveryDevice("icon_picker", [] {
-    GrowIconsTo(150);
-    RunIconPicker();
-  });
-}
-
 TEST(LabelValueCells, FlowAlongTheRowUnlessTheScreenIsNarrow) {
   Bitmap picture({240, 60});
   Canvas canvas(picture);

@@ -51,6 +51,7 @@ class ColourPickerDialogProc final : public DialogScreen {
     pitch_ = std::min({kPitch * ScreenFactor, (free.right - origin_.x) / kColumns,
                        (free.bottom - origin_.y) / kRows});
     pitch_ = std::max(pitch_, 1);
+    if (IsLandscapeScreen()) origin_.x = (free.Width() - kColumns * pitch_ + kGap * ScreenFactor) / 2;
   }
 
   void OnPaint(Canvas& canvas) override {

@@ -10,7 +10,12 @@
 namespace wexa {
 namespace {
 
+constexpr int kBlue = 12;
 constexpr int kFirstDarkColour = 14;
+
+Colour InkOn(int colour_index) {
+  return colour_index == kBlue || colour_index >= kFirstDarkColour ? kWhite : kBlack;
+}
 
 // No colour is a white box, struck through.
 void DrawColourBox(Canvas& canvas, const PixelRect& box, ColourWord style, bool focused) {
@@ -23,7 +28,7 @@ void DrawColourBox(Canvas& canvas, const PixelRect& box, ColourWord style, bool 
   } else if (LineWidthOf(style) > 1) {
     canvas.SetFont(GetCachedFont(5 * ScreenFactor, 12 * ScreenFactor));
     DrawTextBlockCentred(Sprintf(L"%d", LineWidthOf(style)), box, canvas, std::nullopt,
-                         ColourIndexOf(style) < kFirstDarkColour ? kBlack : kWhite);
+                         InkOn(ColourIndexOf(style)));
   }
 }
 
