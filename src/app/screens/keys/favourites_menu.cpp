@@ -16,7 +16,7 @@ using namespace favourites_menu;
 
 class FavouritesMenuDialogProc final : public DialogScreen {
  public:
-  explicit FavouritesMenuDialogProc(ActionKey menu) : actions_(KeyActionTable[menu]) {}
+  explicit FavouritesMenuDialogProc(ActionKey menu) : FavouritesMenuKey(menu) {}
 
   KeyAction Chosen() const { return chosen_; }
 
@@ -25,8 +25,8 @@ class FavouritesMenuDialogProc final : public DialogScreen {
     StateFlags.Set(ReturnToMap);
     for (int slot = 0; slot < kChainLength; ++slot) {
       const Control button = Item(kSlotButtons[slot]);
-      button.SetText(ActionName(actions_[slot]));
-      button.Show(actions_[slot] != KeyAction::kDoNothing);
+      button.SetText(ActionName(ActionIn(slot)));
+      button.Show(ActionIn(slot) != KeyAction::kDoNothing);
     }
   }
 
@@ -35,7 +35,7 @@ class FavouritesMenuDialogProc final : public DialogScreen {
   void OnCommand(int id) override {
     for (int slot = 0; slot < kChainLength; ++slot) {
       if (id != kSlotButtons[slot]) continue;
-      chosen_ = actions_[slot];
+      chosen_ = ActionIn(slot);
       End(id);
     }
   }
@@ -49,7 +49,9 @@ class FavouritesMenuDialogProc final : public DialogScreen {
     LayoutButtonGrid(*this, 0, grid);
   }
 
-  const KeyActionChain actions_;
+  KeyAction ActionIn(int slot) const { return KeyActionTable[FavouritesMenuKey][slot]; }
+
+  const ActionKey FavouritesMenuKey;
   KeyAction chosen_ = KeyAction::kDoNothing;
 };
 
