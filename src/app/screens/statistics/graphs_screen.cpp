@@ -50,7 +50,7 @@ class GraphsDialogProc final : public DialogScreen {
   void OnSize() override {
     area_ = ArrangeDialogControls(
         *this,
-        {.rows = {{{kZoomOut, 14}, {kShow, 11}, {kConfigure, 10}, {kOk, 10}, {kZoomIn, 16}}}});
+        {.rows = {{{kZoomOut, 15}, {kShow, 11}, {kConfigure, 10}, {kOk, 10}, {kZoomIn, 16}}}});
     area_.right = ClientRect().right;
     const int buttons_top = area_.bottom;
     area_.bottom -= ScaleToScreen(kBarHeight);
