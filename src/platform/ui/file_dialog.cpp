@@ -158,7 +158,7 @@ class FileDialog {
         request_.filters.empty() ? L"*"
                                  : request_.filters[dialog_.Combo(kTypeList).Selection()].pattern;
     std::vector<FileInfo> entries = ListFolder(folder_);
-    std::ranges::stable_partition(entries, &FileInfo::is_folder);
+    std::ranges::stable_sort(entries, std::greater(), &FileInfo::is_folder);
     List().Clear();
     for (const FileInfo& entry : entries) {
       if (!entry.is_folder && !Matches(entry.name, patterns)) continue;

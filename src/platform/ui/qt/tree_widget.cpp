@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <ranges>
 
 #include "platform/gfx/qt_image.h"
 #include "platform/ui/qt/convert.h"
@@ -23,10 +22,16 @@ TreeEntry EntryOf(const QTreeWidgetItem* item) {
 }
 
 int SortedRow(const QTreeWidgetItem& parent, const QString& text) {
-  const auto rows = std::views::iota(0, parent.childCount());
-  return *std::ranges::partition_point(rows, [&](int row) {
-    return text.compare(static_cast<Node*>(parent.child(row))->text, Qt::CaseInsensitive) >= 0;
-  });
+  int low = 0;
+  for (int high = parent.childCount(); low < high;) {
+    const int row = (low + high) / 2;
+    if (text.compare(static_cast<Node*>(parent.child(row))->text, Qt::CaseInsensitive) >= 0) {
+      low = row + 1;
+    } else {
+      high = row;
+    }
+  }
+  return low;
 }
 
 // Where the node's image, or else its text, begins.
