@@ -93,6 +93,19 @@ TEST_F(TrackStorage, AfterACrashTheJournalIsAddedToTheSavedTrack) {
   EXPECT_EQ(Read(L"WexaVelmora0.trc") + Journal(), "");
 }
 
+TEST_F(TrackStorage, ACrashJustBeforeTheJournalIsEmptiedDoesNotDoubleTheTrack) {
+  for (const bool as_text : {false, true}) {
+    OptionFlags.Set(OldSavingFormat, as_text);
+    Record(3);
+    const int points = Layer().Count();
+    const std::string journal = Journal();
+    SaveTrackLayer(kLiveLayer);
+    device.Write(TrackJournalFile(), journal);
+    Restart();
+    EXPECT_EQ(Layer().Count(), points);
+  }
+}
+
 TEST_F(TrackStorage, AFailedSaveLosesNothingAndIsReportedWithoutTheLock) {
   Record(3);
   SaveTracksAtExit();

@@ -20,6 +20,26 @@ bool IsPlausible(const GpsFix& fix) {
          std::isfinite(fix.Speed + fix.Altitude + fix.Signal + fix.Time);
 }
 
+std::optional<GpsFix> LastJournalFix() {
+  File journal = OpenTrackJournal(File::Mode::kRead);
+  const std::uint64_t count = journal.Size() / kGpsFixRecordSize;
+  std::array<std::uint8_t, kGpsFixRecordSize> record;
+  const bool read = count > 0 && journal.Seek((count - 1) * record.size()) &&
+                    journal.Read(record.data(), record.size()) == record.size();
+  return read ? std::optional(UnpackGpsFix(record)) : std::nullopt;
+}
+
+// A fix that was too near to make a point of its own has still given the last point its time.
+bool EndsLiveTrack(const GpsFix& fix) {
+  const std::optional<TrackSample> last = MainMapView->LastTrackPoint();
+  if (!last || !IsPlausible(fix)) return false;
+  const GroundOffset offset =
+      OffsetBetween({last->latitude, last->longitude},
+                    {fix.Latitude / kDegreesPerHalfTurn, fix.Longitude / kDegreesPerHalfTurn});
+  return std::abs(last->time - fix.Time) * kSecondsPerDay < 0.5 &&
+         offset.Length() * kKmPerHalfTurn <= MainMapView->Tracks.MinTrackPointDistance;
+}
+
 }  // namespace
 
 std::wstring TrackJournalFile() { return ProgramTempFolder + L"\\WexaVelmoraTrc.raw"; }
@@ -43,6 +63,9 @@ bool TrackJournalHoldsFixes() {
 }
 
 ReadOutcome ReplayTrackJournal() {
+  // The run may have died between saving the track and emptying the journal.
+  if (const auto last = LastJournalFix(); last && EndsLiveTrack(*last)) return ReadOutcome::kWhole;
+
   BufferedFile journal;
   if (!journal.Open(TrackJournalFile(), BufferedFile::kReadRaw)) return ReadOutcome::kNotOpened;
   const BusyBanner banner(L"Restoration...");

@@ -18,7 +18,7 @@ void TruncateTrackJournal();
 
 bool TrackJournalHoldsFixes();
 
-// Appends the journal's fixes to the live track.
+// Appends the journal's fixes to the live track, unless it ends with them already.
 ReadOutcome ReplayTrackJournal();
 
 }  // namespace wexa

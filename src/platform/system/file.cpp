@@ -5,8 +5,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include "platform/system/descriptor.h"
@@ -18,6 +22,7 @@ namespace {
 
 constexpr mode_t kNewFilePermissions = 0666;
 constexpr std::size_t kCopyPiece = 65536;
+constexpr char kDraftPrefix[] = ".wexa-";
 
 // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
 Descriptor OpenRegular(const std::string& path, int flags) {
@@ -31,7 +36,26 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind
 
 std::string DraftNameBeside(const std::string& path) {
   static std::atomic<unsigned> drafts = 0;
-  return FolderOf(path) + ".wexa-" + std::to_string(getpid()) + '-' + std::to_string(++drafts);
+  return FolderOf(path) + kDraftPrefix + std::to_string(getpid()) + '-' + std::to_string(++drafts);
+}
+
+bool IsAbandonedDraft(std::string_view name) {
+  if (!name.starts_with(kDraftPrefix)) return false;
+  name.remove_prefix(std::strlen(kDraftPrefix));
+  pid_t writer = 0;
+  std::from_chars(name.data(), name.data() + name.size(), writer);
+  return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
+}
+
+// A run that is killed during a save leaves its draft behind, hidden and as large as the file.
+void RemoveAbandonedDrafts(const std::string& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  const std::lock_guard lock(mutex);
+  if (!swept.insert(folder).second) return;
+  for (const std::string& name : HostFolderEntries(folder)) {
+    if (IsAbandonedDraft(name)) unlink((folder + name).c_str());
+  }
 }
 
 // Makes a rename last. Some file systems cannot sync a folder, which is no failure of the save.
@@ -60,6 +84,7 @@ struct File::State {
     const bool exists = stat(path.c_str(), &old) == 0;
     if (exists && (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0)) return;
     target = exists ? ResolveHostPath(path) : path;  // a link stays a link
+    RemoveAbandonedDrafts(FolderOf(target));
     std::string name;
     do {
       name = DraftNameBeside(target);

@@ -74,6 +74,14 @@ TEST_F(FilesTest, AFailedOrAbandonedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(HostEntriesIn(L"\\Temp"), 1);
 }
 
+TEST_F(FilesTest, ASaveClearsAwayTheDraftsOfDeadProcessesOnly) {
+  device.Write(L"\\Temp\\.wexa-2147483647-3", "left by a crash");
+  device.Write(L"\\Temp\\.wexa-1-3", "being written");
+  ASSERT_TRUE(WriteWholeFile(L"\\Temp\\track", "new"));
+  EXPECT_FALSE(device.Exists(L"\\Temp\\.wexa-2147483647-3"));
+  EXPECT_TRUE(device.Exists(L"\\Temp\\.wexa-1-3"));
+}
+
 TEST_F(FilesTest, ReplacingKeepsLinksAndPermissions) {
   device.Write(L"\\real", "old");
   fs::permissions(device.HostPath(L"\\real"), fs::perms::owner_read | fs::perms::owner_write);
