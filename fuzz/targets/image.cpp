@@ -1,0 +1,60 @@
+// A BMP, GIF, JPEG or PNG file, through to a loaded map on the screen.
+#include "harness/fuzz_target.h"
+#include "harness/images.h"
+#include "harness/session.h"
+#include "maps/image/image_reader.h"
+
+namespace wexa {
+namespace {
+
+// A sound image of a size that the format allows takes seconds here, and shows nothing new.
+constexpr std::int64_t kMostPixels = 1 << 20;
+
+std::wstring PathFor(std::string_view file) {
+  if (file.starts_with('G')) return L"\\map.gif";
+  if (file.starts_with('\xFF')) return L"\\map.jpg";
+  return file.starts_with('\x89') ? L"\\map.png" : L"\\map.bmp";
+}
+
+bool IsLarge(const std::wstring& path) {
+  const auto reader = MakeImageReader(path);
+  return reader->OpenRead(path) == ImageOpenResult::kOpened &&
+         std::int64_t{reader->Width()} * reader->Height() > kMostPixels;
+}
+
+}  // namespace
+
+std::vector<std::string> MakeSeeds() {
+  const std::vector<std::string> forms[] = {
+      {"-type", "truecolor", "bmp3:-"},
+      {"-alpha", "on", "bmp:-"},
+      {"-monochrome", "bmp3:-"},
+      {"-colors", "9", "-type", "palette", "-compress", "none", "bmp3:-"},
+      {"-swirl", "90", "-type", "palette", "-compress", "none", "bmp3:-"},
+      {"gif:-"},
+      {"-swirl", "90", "-interlace", "line", "gif:-"},
+      {"jpg:-"},
+      {"-interlace", "plane", "jpg:-"},
+      {"-colorspace", "gray", "jpg:-"},
+      {"-colorspace", "cmyk", "jpg:-"},
+      {"png8:-"},
+      {"png64:-"},
+      {"-interlace", "line", "png24:-"},
+      {"-monochrome", "png:-"},
+  };
+  std::vector<std::string> seeds;
+  for (const auto& form : forms) seeds.push_back(MakeImage("13x11", form));
+  return seeds;
+}
+
+void FuzzOne(std::string_view input) {
+  const std::wstring path = PathFor(input);
+  FuzzDevice().Write(path, WithPngChecksums(input));
+  if (IsLarge(path)) return;
+  Session session;
+  session.Walk(1);
+  session.AddMap(path);
+  session.Paint();
+}
+
+}  // namespace wexa
