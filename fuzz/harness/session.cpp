@@ -161,7 +161,8 @@ std::string Session::Export(ExportFormat format) {
   constexpr wchar_t kPath[] = L"\\export";
   MainExportSettings.FormatRow = format;
   MainExportSettings.PointSelection = kSelectAll;
-  MainExportSettings.ContentFlags = {ExportStatistics, ExportTrackLine, ExportPoints, ExportTimesUtc};
+  MainExportSettings.ContentFlags = {ExportStatistics, ExportTrackLine, ExportPoints,
+                                     ExportTimesUtc};
   ExportSelection(kPath);
   return FuzzDevice().Read(kPath);
 }

@@ -1,6 +1,8 @@
-// What a server may answer when it is asked for a tile or for the template update.
+// What a server may answer when it is asked for a tile, the template update or an address.
 #include <mutex>
 
+#include "app/screens/addresses/geocoder.h"
+#include "core/text/format.h"
 #include "harness/fuzz_target.h"
 #include "harness/images.h"
 #include "harness/session.h"
@@ -12,12 +14,15 @@
 namespace wexa {
 namespace {
 
-enum Request : unsigned { kTile, kOverlaidTile, kTemplateUpdate, kRequestCount };
+enum Request : unsigned { kTile, kOverlaidTile, kTemplateUpdate, kAddress, kRequestCount };
 
 // Gives the same reply to everything but the question for a source's placeholder.
 class Server {
  public:
-  Server() { FuzzDevice().Configure("[services]\ntemplate_update_host = " + server_.Host()); }
+  Server() {
+    FuzzDevice().Configure(Sprintf("[services]\ntemplate_update_host = %s\ngeocoder_host = %s\n",
+                                   server_.Host(), server_.Host()));
+  }
 
   void SetReply(std::string body) {
     const std::lock_guard lock(mutex_);
@@ -53,13 +58,21 @@ void UpdateTemplates() {
   }
 }
 
+void SearchAddress() {
+  if (const auto reply = AskGeocoder({})) AddressResultList().ParseReply(*reply);
+}
+
 }  // namespace
 
 std::vector<std::string> MakeSeeds() {
   return {WithChoice(kTile, MakeImage("256x256", {"-quality", "5", "jpg:-"})),
           WithChoice(kTile, MakeImage("256x256", {"-colors", "4", "png8:-"})),
           WithChoice(kOverlaidTile, MakeImage("256x256", {"-colors", "4", "png32:-"})),
-          WithChoice(kTemplateUpdate, "UrlVersion:12:http://a*RND*.invalid/*ZM1*/*GMX*/*GMY*\n")};
+          WithChoice(kTemplateUpdate, "UrlVersion:12:http://a*RND*.invalid/*ZM1*/*GMX*/*GMY*\n"),
+          WithChoice(
+              kAddress,
+              "<ResultSet><Result precision=\"city\"><Latitude>45.9</Latitude><Longitude>6.1"
+              "</Longitude><Address>1 A &amp; B</Address><City>Lac</City></Result></ResultSet>")};
 }
 
 void FuzzOne(std::string_view input) {
@@ -68,6 +81,7 @@ void FuzzOne(std::string_view input) {
   const unsigned request = TakeChoice(input) % kRequestCount;
   server.SetReply(WithPngChecksums(input));
   if (request == kTemplateUpdate) return UpdateTemplates();
+  if (request == kAddress) return SearchAddress();
   FetchTile(server, request == kOverlaidTile);
 }
 

@@ -30,13 +30,14 @@ std::vector<std::string> MakeSeeds() {
 
 void FuzzOne(std::string_view input) {
   const unsigned choice = TakeChoice(input);
-  ImportRequest request{L"\\import", static_cast<ImportFormat>(choice & kFormatBits),
+  ImportRequest request{L"\\import",
+                        static_cast<ImportFormat>(choice & kFormatBits),
                         {ImportPoints, ImportTrack, ImportDescriptions}};
   request.Options.Set(ImportGroupPerFolder, choice & kFoldersAsGroups);
   FuzzDevice().Write(request.Path, input);
 
   Session session;
-  choice & kAsRoute ? ImportRouteFile(request) : ImportFile(request);
+  choice& kAsRoute ? ImportRouteFile(request) : ImportFile(request);
   const MapView& view = *MainMapView;
   const bool has_points = view.Points.PointsList.Count() > 1;  // the GPS point is always listed
   if (has_points || !view.LiveTrack().IsEmpty()) session.Use(input);

@@ -1,5 +1,5 @@
-// The configuration file, the list of maps and the tile index. A reader passes over the lines of the
-// others, so one input stands for all three.
+// The configuration file, the list of maps and the tile index. A reader passes over the lines of
+// the others, so one input stands for all three.
 #include "app/services.h"
 #include "app/storage/program_data.h"
 #include "harness/fuzz_target.h"

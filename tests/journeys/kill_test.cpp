@@ -67,7 +67,8 @@ class Killing : public RealProgram, public testing::WithParamInterface<int> {
     const RunObjects objects(kClient);
     LoadStartupData();
     for (int i = 0; i < kPoints; ++i) {
-      MainMapView->MergePoint(Point(Sprintf(L"Hut %d", i), L"", 46, i / 1e3), MergeMode::kAlwaysAdd);
+      MainMapView->MergePoint(Point(Sprintf(L"Hut %d", i), L"", 46, i / 1e3),
+                              MergeMode::kAlwaysAdd);
     }
     while (next_fix_ < kSavedFixes) {
       const SimulatedFix fix = FixAt(kMetresPerFix * next_fix_);
@@ -182,7 +183,8 @@ TEST_P(Killing, AtAnyMomentLosesNoPointAndNoFixButTheLast) {
   EXPECT_EQ(End(SIGTERM), 0);
   ExpectNothingLost();
   for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Root())) {
-    EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::ContainsRegex("^.wexa-|unread")));
+    EXPECT_THAT(entry.path().filename().string(),
+                testing::Not(testing::ContainsRegex("^.wexa-|unread")));
   }
 }
 

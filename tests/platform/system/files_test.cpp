@@ -52,7 +52,8 @@ TEST_F(FilesTest, FirstStartInstallsWhatIsMissingAndKeepsWhatIsThere) {
   device.Write(L"\\Program Files\\WexaVelmora\\POP.wav", "mine");
   ASSERT_TRUE(PrepareDeviceFolder());
   EXPECT_EQ(device.Read(L"\\Program Files\\WexaVelmora\\pop.wav"), "mine");
-  EXPECT_THAT(device.Read(L"\\Program Files\\WexaVelmora\\Alarme.wav"), testing::StartsWith("RIFF"));
+  EXPECT_THAT(device.Read(L"\\Program Files\\WexaVelmora\\Alarme.wav"),
+              testing::StartsWith("RIFF"));
   EXPECT_THAT(ListFiles(kDeviceProgramFolder, L".bmp"), testing::Contains(L"Flag.bmp"));
   EXPECT_THAT(device.Read(L"\\device.ini"), testing::HasSubstr("[ports]"));
 }
