@@ -59,7 +59,8 @@ Units MapView::GetUnits() const {
 
 float MapView::GetMagnification() const {
   const int limit = GetDisplayField(DisplayAutoZoomLimit);
-  return kAutoZoomFactors[limit < std::ssize(kAutoZoomFactors) ? limit : kDefaultAutoZoomLimit];
+  return AutoZoomLimitFactors[limit < std::ssize(AutoZoomLimitFactors) ? limit
+                                                                       : kDefaultAutoZoomLimit];
 }
 
 float MapView::GetEffectiveScale() const {

@@ -41,11 +41,11 @@ enum DisplayFlag : std::uint32_t {
   DisplaySmoothRotate = 0x10000,
   DisplaySmoothZoom = 0x40000,
   DisplayNightMapStyle = 0x18000000,  // field: the maps' colour mode at night
-  DisplayAutoZoomLimit = 0xE0000000,  // field: an index into kAutoZoomFactors
+  DisplayAutoZoomLimit = 0xE0000000,  // field: an index into AutoZoomLimitFactors
 };
 
 // How far auto zoom may magnify the finest map. The first entry, "No", sets no limit.
-inline constexpr float kAutoZoomFactors[] = {-1.0f, 1.0f, 1.1f, 1.2f, 1.5f, 2.0f, 3.0f};
+inline constexpr float AutoZoomLimitFactors[] = {-1.0f, 1.0f, 1.1f, 1.2f, 1.5f, 2.0f, 3.0f};
 inline constexpr int kDefaultAutoZoomLimit = 1;
 
 // Run-time state of the view. Never saved.
@@ -59,7 +59,7 @@ enum ViewStateFlag : std::uint32_t {
   ViewButtonsHidden = 0x100,
   ViewFullLabels = 0x200,
   ViewPortOpen = 0x800,
-  ViewDriftAlarm = 0x2000,      // the drift alarm is armed
+  ViewDriftAlarm = 0x2000,  // the drift alarm is armed
 };
 
 }  // namespace wexa

@@ -245,6 +245,16 @@ TEST_F(KeyActions, ARemappedKeyOutlivesTheRun) {
   EXPECT_EQ(ui->Title(), L"Tools");
 }
 
+TEST_F(KeyActions, AMenuOpenedFromTheFavouritesOutlastsACancelledScreen) {
+  Start();
+  Press(kFavourites1);
+  ui->Press(L"Advanced setup");
+  ui->WaitForTitle(L"Setup");
+  ui->Press(L"Display");
+  ui->Press(L"Cancel");
+  EXPECT_EQ(ui->Title(), L"Setup");
+}
+
 TEST_F(KeyActions, AFavouritesMenuMadeOnASmartphoneRunsItsActionsOnTheMap) {
   device.model = kSmartphone;
   Start();

@@ -76,6 +76,8 @@ TEST_F(ReceiverJourney, AReceiverThatComesBackIsReopenedSoonerOrLater) {
   ui->Press(L"OK");
   for (int i = 0; i < 4; ++i) FallSilent();
   EXPECT_TRUE(IsOnMap());
+  // A look at the settings does not end the wait.
+  OpenFromMainMenu({L"Advanced Setup", L"GPS", L"Cancel", L"Back", L"Back"});
   Receiver().PlugIn();
   FallSilent();
   ui->WaitUntil([] { return ReceiverPort.IsOpen(); });

@@ -79,7 +79,7 @@ void StopGpsThread() {
 
 bool SyncGpsThread() {
   if (!ReceiverPort.GpsPortFlags.Has(GpsDeactivated)) {
-    return (GpsThreadHandle.IsRunning() && ReceiverPort.IsOpen()) || StartGps();
+    return GpsThreadHandle.IsRunning() || StartGps();
   }
   if (GpsThreadHandle.IsRunning()) StopGpsThread();
   ReportPortClosed();

@@ -16,6 +16,7 @@ bool StartGps(GpsRetry retry = GpsRetry::kOneAttempt);
 void StopGpsThread();
 
 // Starts or stops the thread as the "GPS deactivated" setting says. False when a start failed.
+// A thread that is waiting for its receiver to come back is left to wait.
 bool SyncGpsThread();
 
 // For the thread's ReopenGpsMessage. When the port does not open the user is told, but the thread

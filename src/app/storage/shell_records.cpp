@@ -23,6 +23,8 @@
 namespace wexa {
 namespace {
 
+using Limits = std::numeric_limits<int>;
+
 template <typename Setting>
 struct Record {
   std::string_view tag;
@@ -54,7 +56,8 @@ bool SkipPastSeparator(std::string_view& fields) {
 }
 
 // Takes the next field. Nothing unless it is a number from `least` to `most`.
-std::optional<int> TakeNumber(std::string_view& fields, int least, int most) {
+std::optional<int> TakeNumber(std::string_view& fields, int least = Limits::min(),
+                              int most = Limits::max()) {
   const std::optional<int> number = ScanInt(fields);
   SkipPastSeparator(fields);
   return number && *number >= least && *number <= most ? number : std::nullopt;
@@ -94,10 +97,7 @@ void ReadKeys(std::string_view fields) {
 }
 
 void ReadGraphs(std::string_view fields) {
-  using Limits = std::numeric_limits<int>;
-  if (const auto mode = TakeNumber(fields, Limits::min(), Limits::max())) {
-    GraphSelection.Mode.Restore(*mode);
-  }
+  if (const auto mode = TakeNumber(fields)) GraphSelection.Mode.Restore(*mode);
   for (GraphSeries& kind : GraphSelection.Kinds) {
     if (const auto number = TakeNumber(fields, 0, static_cast<int>(GraphSeries::kClimbRate))) {
       kind = static_cast<GraphSeries>(*number);
@@ -124,7 +124,8 @@ void ReadDashboard(std::string_view fields) {
   const auto dashboard = TakeNumber(fields, 0, kDashboardCount - 1);
   if (!dashboard) return;
   for (int& cell : DashboardCells[*dashboard]) {
-    cell = TakeNumber(fields, kEmptyCell, kStatisticsItemCount - 1).value_or(cell);
+    const int item = TakeNumber(fields).value_or(cell);
+    cell = IsStatisticsItem(item) ? item : kEmptyCell;
   }
 }
 

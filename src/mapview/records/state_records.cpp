@@ -87,7 +87,7 @@ void MapView::ReadStatus(std::string_view fields) {
   RecordLine record(fields, kRecordSeparator);
   record.Read(ModeFlags);
   record.Read(DisplayFlags);
-  if (GetDisplayField(DisplayAutoZoomLimit) >= std::ssize(kAutoZoomFactors)) {
+  if (GetDisplayField(DisplayAutoZoomLimit) >= std::ssize(AutoZoomLimitFactors)) {
     SetDisplayField(DisplayAutoZoomLimit, kDefaultAutoZoomLimit);
   }
   Tracks.LiveBudgetIndex = BudgetIndexOr(Take<int>(record), TrackState::kDefaultLiveBudgetIndex);

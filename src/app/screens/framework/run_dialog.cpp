@@ -14,7 +14,11 @@ constexpr int kQuickMenuTemplate = 225;
 // While it lives a dialog is open; afterwards the one that opened it is the current one again.
 class DialogScope {
  public:
-  DialogScope() { StateFlags.Set(DialogOpen); }
+  DialogScope() {
+    // Coming from the map, any earlier request to return there has been met.
+    if (!nested_) StateFlags.Clear(ReturnToMap);
+    StateFlags.Set(DialogOpen);
+  }
   ~DialogScope() {
     SetCursor(Cursor::kArrow);
     CurrentDialogWindow = owner_;

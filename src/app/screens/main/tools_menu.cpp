@@ -12,7 +12,6 @@
 #include "app/screens/statistics/graphs_screen.h"
 #include "app/screens/statistics/statistics_screen.h"
 #include "app/services.h"
-#include "core/globals/state_flags.h"
 #include "resources/dialogs/tools_menu.h"
 #include "tiles/http_request.h"
 
@@ -51,9 +50,6 @@ class ToolsMenuDialogProc final : public MenuScreen {
 
 }  // namespace
 
-void RunToolsMenu() {
-  StateFlags.Clear(ReturnToMap);
-  RunDialog(kPortrait, ToolsMenuDialogProc{});
-}
+void RunToolsMenu() { RunDialog(kPortrait, ToolsMenuDialogProc{}); }
 
 }  // namespace wexa

@@ -92,27 +92,26 @@ class MapDialogProc final : public DialogScreen {
   void ShowMapCorners(const MapSettings& map) {
     Item(kNameField).SetText(map.Name);
     Item(kFileField).SetText(map.Path);
-    edited_corners_ = map.Corners;
+    EditedCorners = map.Corners;
     ShowCorner(kTopLeft);
   }
 
   void ShowCorner(int corner) {
-    current_corner_ = corner;
+    CurrentCorner = corner;
     Check(kUpLeft + corner).SetChecked(true);
-    ShowCoordinateFields(*this, edited_corners_[corner].Latitude,
-                         edited_corners_[corner].Longitude);
+    ShowCoordinateFields(*this, EditedCorners[corner].Latitude, EditedCorners[corner].Longitude);
   }
 
   bool ReadCorner() {
     const std::optional<LatLon> typed = ReadCoordinateFields(*this, FieldMessages::kShow);
-    if (typed) edited_corners_[current_corner_] = *typed;
+    if (typed) EditedCorners[CurrentCorner] = *typed;
     return typed.has_value();
   }
 
   void SwitchCorner(int corner) {
-    if (corner == current_corner_) return;
+    if (corner == CurrentCorner) return;
     if (ReadCorner()) return ShowCorner(corner);
-    Check(kUpLeft + current_corner_).SetChecked(true);
+    Check(kUpLeft + CurrentCorner).SetChecked(true);
   }
 
   void PickImage() {
@@ -124,11 +123,11 @@ class MapDialogProc final : public DialogScreen {
   }
 
   bool RequireEveryCorner() {
-    const auto unset = std::ranges::find_if(edited_corners_, [](LatLon corner) {
+    const auto unset = std::ranges::find_if(EditedCorners, [](LatLon corner) {
       return IsAbsentCoordinate(corner.Latitude) || IsAbsentCoordinate(corner.Longitude);
     });
-    if (unset == edited_corners_.end()) return true;
-    ShowCorner(static_cast<int>(unset - edited_corners_.begin()));
+    if (unset == EditedCorners.end()) return true;
+    ShowCorner(static_cast<int>(unset - EditedCorners.begin()));
     ShowError(L"Empty field");
     return false;
   }
@@ -142,7 +141,7 @@ class MapDialogProc final : public DialogScreen {
     }
     const auto settings = WithImageSize({.Name = Item(kNameField).Text(),
                                          .Path = Item(kFileField).Text(),
-                                         .Corners = edited_corners_,
+                                         .Corners = EditedCorners,
                                          .MapFlags = MapEnabled});
     return settings ? StoreEditedMap(*MainMapView, *settings) : nullptr;
   }
@@ -155,8 +154,8 @@ class MapDialogProc final : public DialogScreen {
     EndOnMap(kSaveAndTest);
   }
 
-  MapCorners edited_corners_;
-  int current_corner_ = kTopLeft;
+  MapCorners EditedCorners;
+  int CurrentCorner = kTopLeft;
 };
 
 }  // namespace

@@ -53,7 +53,7 @@ class FolderImport {
       if (entry.is_folder) {
         // A link may lead back up the tree.
         if (recursive_ && !IsLink(path)) ImportMapFiles(path);
-      } else if (EndsWithNoCase(entry.name, kExtension)) {
+      } else if (entry.name.size() > kExtension.size() && EndsWithNoCase(entry.name, kExtension)) {
         const WaitCursor wait;
         ShowBusyBanner(entry.name);
         ImportFile(path);

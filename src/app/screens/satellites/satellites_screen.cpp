@@ -7,6 +7,7 @@
 #include "app/screens/framework/dialog_screen.h"
 #include "app/screens/framework/template_layout.h"
 #include "app/screens/satellites/fix_panel.h"
+#include "app/screens/satellites/sky_input.h"
 #include "app/screens/settings/switches.h"
 #include "app/services.h"
 #include "core/drawing/offscreen_bitmap.h"
@@ -28,19 +29,11 @@ constexpr int kPanelLines = 4;        // as a band
 // By the present mode, the one that a press leads to.
 constexpr std::wstring_view kNextModeCaptions[] = {L"3D", L"G", L"2D"};
 
-// The recorded course is steadier than the receiver's.
-int HeadingTarget(const NmeaState& receiver) {
-  if (MainMapView->ModeFlags.Has(ModeRecording)) {
-    if (const auto last = MainMapView->LastTrackPoint()) return last->course;
-  }
-  return receiver.CurrentFix.Course;
-}
-
 bool IsPositionValid() { return ReceiverParser.Snapshot().NmeaFlags.Has(PositionValid); }
 
 class SatellitesDialogProc final : public DialogScreen {
   void OnInit() override {
-    sky_.ViewHeading = HeadingTarget(ReceiverParser.Snapshot());
+    sky_.ViewHeading = CurrentSkyInput().heading;
     StartRefresh(kRefreshMs);
   }
 
@@ -73,16 +66,11 @@ class SatellitesDialogProc final : public DialogScreen {
   }
 
   void PaintSatelliteScreen(Canvas& canvas) {
-    const bool night = MainMapView->DisplayFlags.Has(DisplayNight);
-    if (std::exchange(arranged_anew_, false)) canvas.Clear(night ? kBlack : kWhite);
+    const SkyViewInput input = CurrentSkyInput();
+    if (std::exchange(arranged_anew_, false)) canvas.Clear(input.night ? kBlack : kWhite);
 
     const NmeaState receiver = ReceiverParser.Snapshot();
-    sky_.Draw(canvas, sky_area_, receiver,
-              {.heading = HeadingTarget(receiver),
-               .port_closed = !ReceiverPort.IsOpen(),
-               .night = night,
-               .reset_activity =
-                   ReceiverPort.GpsPortFlags.Has(GpsDeactivated) || StateFlags.Has(GpsRestarting)});
+    sky_.Draw(canvas, sky_area_, receiver, input);
     if (!ShowsPanel()) return;
     DrawFixPanel(SatellitePanelBitmap.GetCanvas(), receiver, sky_.ViewHeading);
     SatellitePanelBitmap.BlitTo(canvas);

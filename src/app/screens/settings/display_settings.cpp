@@ -59,7 +59,7 @@ class DisplaySettingsDialogProc final : public DialogScreen {
 
     for (const std::wstring_view name : CoordinateFormatNames) Combo(kFormatList).Add(name);
     for (const std::wstring_view name : NightMapStyleNames) Combo(kNightStyleList).Add(name);
-    for (const float factor : kAutoZoomFactors) {
+    for (const float factor : AutoZoomLimitFactors) {
       Combo(kZoomLimitList).Add(factor < 0 ? L"No" : Sprintf(L"x %0.1f", factor));
     }
     for (const auto [id, field] : kFieldLists) Combo(id).Select(view_.GetDisplayField(field));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/screens/framework/dialog_screen.h"
+#include "app/screens/satellites/sky_input.h"
 #include "app/screens/statistics/dashboard_cell.h"
 #include "app/screens/statistics/statistics_screen.h"
 #include "app/services.h"
@@ -19,12 +20,6 @@ using namespace dashboard;
 
 constexpr int kCellsRefreshMs = 1000;
 constexpr int kSkyRefreshMs = 50;
-
-int Heading(MapView& view) {
-  view.GpsPoint();
-  const auto lock = view.LockTracks();
-  return view.StabilisedCourse();
-}
 
 // To the target, to the point after it unless that is the last, and to the last.
 std::array<int, 3> RouteBearings(const RouteState& navigation) {
@@ -52,7 +47,7 @@ class DashboardDialogProc final : public DialogScreen {
     StateFlags.Set(ReturnToMap);
     SetSoftTimer(*this, RedrawTimer, kCellsRefreshMs);
     if (!has_sky_) return;
-    DashboardSkyView.ViewHeading = Heading(view_);
+    DashboardSkyView.ViewHeading = CurrentSkyInput().heading;
     StartRefresh(kSkyRefreshMs);
   }
 
@@ -73,7 +68,9 @@ class DashboardDialogProc final : public DialogScreen {
     PaintSky(canvas);
   }
 
-  void OnPaint(Canvas& canvas) override {
+  void OnPaint(Canvas& canvas) override { PaintDashboard(canvas); }
+
+  void PaintDashboard(Canvas& canvas) {
     const bool night = view_.DisplayFlags.Has(DisplayNight);
     canvas.Clear(BackgroundColourFor(night));
     if (has_sky_) PaintSky(canvas);
@@ -92,28 +89,25 @@ class DashboardDialogProc final : public DialogScreen {
   }
 
   void OnCommand(int id) override {
-    if (id == kCells) ChooseItem(focused_cell_);
+    if (id == kCells) ChooseItem(DashboardFocus);
   }
 
   void OnStep(int step) override {
     if (!Item(kCells).HasFocus()) return Item(kCells).Focus();
-    focused_cell_ = std::clamp(focused_cell_ + step, 0, CellCount() - 1);
+    DashboardFocus = std::clamp(DashboardFocus + step, 0, CellCount() - 1);
     Invalidate();
   }
 
   int CellCount() const { return static_cast<int>(layout_.Cells.size()); }
 
   void PaintSky(Canvas& canvas) const {
-    DashboardSkyView.Draw(canvas, layout_.Sky, ReceiverParser.Snapshot(),
-                          {.heading = Heading(view_),
-                           .port_closed = !ReceiverPort.IsOpen(),
-                           .night = view_.DisplayFlags.Has(DisplayNight),
-                           .bearings = RouteBearings(view_.Navigation),
-                           .reset_activity = ReceiverPort.GpsPortFlags.Has(GpsDeactivated)});
+    SkyViewInput input = CurrentSkyInput();
+    input.bearings = RouteBearings(view_.Navigation);
+    DashboardSkyView.Draw(canvas, layout_.Sky, ReceiverParser.Snapshot(), input);
   }
 
   void PaintFocusFrame(Canvas& canvas) const {
-    const PixelRect& area = layout_.Cells[focused_cell_].Area;
+    const PixelRect& area = layout_.Cells[DashboardFocus].Area;
     canvas.SetPen(SolidPen(kRed));
     canvas.SetBrush(kNoBrush);
     canvas.Rectangle({area.left + 1, area.top, area.right - 1, area.bottom - 1});
@@ -131,7 +125,7 @@ class DashboardDialogProc final : public DialogScreen {
   const bool has_sky_;
   DashboardTable::value_type& items_;
   DashboardLayout layout_;
-  int focused_cell_ = 0;
+  int DashboardFocus = 0;
 };
 
 }  // namespace

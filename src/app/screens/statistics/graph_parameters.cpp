@@ -21,7 +21,9 @@ constexpr FlagBox kAxisBoxes[] = {{kOfTime, GraphsOverTime},
 
 class GraphParametersDialogProc final : public DialogScreen {
  private:
-  void OnInit() override {
+  void OnInit() override { FillGraphParametersDialog(); }
+
+  void FillGraphParametersDialog() {
     for (int graph = 0; graph < kGraphSeriesShown; ++graph) {
       FillCombo(Combo(kMainList + graph), kKindNames,
                 static_cast<int>(GraphSelection.Kinds[graph]));

@@ -24,6 +24,8 @@ constexpr int kPagesPerBar = 20;
 constexpr float kZoomStep = 1.2f;
 // Zooming in and out again may leave a rounding error above 1.
 constexpr float kLeastZoom = 1.0001f;
+// Finer than the points of any track; a held key must not zoom on to infinity.
+constexpr float kMostZoom = 1e6f;
 
 // 1 shows the whole track. A long press finds it as it was left.
 float GraphZoom = 1;
@@ -47,7 +49,9 @@ class GraphsDialogProc final : public DialogScreen {
     StartRefresh(kRefreshMs);
   }
 
-  void OnSize() override {
+  void OnSize() override { LayoutGraphsScreen(); }
+
+  void LayoutGraphsScreen() {
     area_ = ArrangeDialogControls(
         *this,
         {.rows = {{{kZoomOut, 15}, {kShow, 11}, {kConfigure, 10}, {kOk, 10}, {kZoomIn, 16}}}});
@@ -58,8 +62,9 @@ class GraphsDialogProc final : public DialogScreen {
   }
 
   void OnRefresh() override { Invalidate(); }
+  void OnPaint(Canvas& canvas) override { PaintGraphs(canvas); }
 
-  void OnPaint(Canvas& canvas) override {
+  void PaintGraphs(Canvas& canvas) {
     if (StateFlags.Has(GraphScrollReset)) ResetGraphScroll();
     const ScrollBar bar = Scroll(kCursorBar);
     const GraphChoice choice{GraphSelection.Mode.Has(GraphsOverTime), GraphSelection.Kinds};
@@ -87,7 +92,7 @@ class GraphsDialogProc final : public DialogScreen {
   void OnCommand(int id) override {
     switch (id) {
       case kConfigure: RunGraphParametersDialog(); break;
-      case kZoomIn: GraphZoom *= kZoomStep; break;
+      case kZoomIn: GraphZoom = std::min(GraphZoom * kZoomStep, kMostZoom); break;
       case kZoomOut: GraphZoom /= kZoomStep; break;
       case kShow: return ShowOnMap();
       default: return;

@@ -37,10 +37,14 @@ void TakePreviousTrack() {
 }
 
 constexpr MenuButton kButtons[] = {
-    {kLoad, RunLoadTrackDialog},     {kPreviousTrack, TakePreviousTrack},
-    {kSave, SaveTrack},              {kSaveAndDelete, SaveAndDeleteTrack},
-    {kDelete, RunDeleteTrackDialog}, {kChangeColour, RunTrackColourDialog},
-    {kImport, RunImportTrackDialog}, {kExport, RunExportTrackDialog},
+    {kLoad, RunLoadTrackDialog},
+    {kPreviousTrack, TakePreviousTrack},
+    {kSave, SaveTrack},
+    {kSaveAndDelete, SaveAndDeleteTrack},
+    {kDelete, RunDeleteTrackDialog},
+    {kChangeColour, RunTrackColourDialog},
+    {kImport, RunImportTrackDialog},
+    {kExport, RunExportTrackDialog},
 };
 
 class TrackMenuDialogProc final : public MenuScreen {
@@ -50,9 +54,6 @@ class TrackMenuDialogProc final : public MenuScreen {
 
 }  // namespace
 
-void RunTrackMenu() {
-  StateFlags.Clear(ReturnToMap);
-  RunDialog(kPortrait, TrackMenuDialogProc{});
-}
+void RunTrackMenu() { RunDialog(kPortrait, TrackMenuDialogProc{}); }
 
 }  // namespace wexa
