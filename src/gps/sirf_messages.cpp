@@ -34,7 +34,10 @@ std::string SirfFrame(std::string_view payload) {
   std::size_t checksum = 0;
   for (const char byte : payload) checksum += static_cast<std::uint8_t>(byte);
   std::string frame(kSirfFrameStart);
-  return frame.append(Word(payload.size())).append(payload).append(Word(checksum)).append(kSirfFrameEnd);
+  return frame.append(Word(payload.size()))
+      .append(payload)
+      .append(Word(checksum))
+      .append(kSirfFrameEnd);
 }
 
 }  // namespace wexa

@@ -61,7 +61,8 @@ SkyPlot::SkyPlot(Canvas& canvas, const SkyPalette& palette, double turn, double 
   const double alpha = DegreesToRadians(turn);
   const double beta = DegreesToRadians(tilt);
   screen_right_ = {std::sin(alpha), std::cos(alpha), 0};
-  screen_up_ = {-std::sin(beta) * std::cos(alpha), std::sin(beta) * std::sin(alpha), std::cos(beta)};
+  screen_up_ = {-std::sin(beta) * std::cos(alpha), std::sin(beta) * std::sin(alpha),
+                std::cos(beta)};
 }
 
 int SkyPlot::UnitFor(PixelSize size) { return RadiusFor(size) / 9; }
@@ -94,7 +95,8 @@ void SkyPlot::FillShape(Colour colour, std::initializer_list<SkyPoint> corners) 
 void SkyPlot::DrawHorizon() {
   UseColour(palette_.mid_grey);
   std::array<PixelPoint, 37> circle;
-  for (int i = 0; i < std::ssize(circle); ++i) circle[i] = ProjectToScreen(OnGround(kHorizon, i * 10));
+  for (int i = 0; i < std::ssize(circle); ++i)
+    circle[i] = ProjectToScreen(OnGround(kHorizon, i * 10));
   canvas_.Polyline(circle);
 
   for (int sixteenth = 0; sixteenth < 16; ++sixteenth) {
@@ -137,10 +139,12 @@ void SkyPlot::DrawBearings(const std::array<int, 3>& bearings) {
     const double bearing = bearings[i];
     const double neck = 0.75 + i / 10.0;
     const double spread = 15 - 5 * i;
-    FillShape(palette_.bearings[i],
-              {{0, 0}, OnGround(neck, bearing + spread / 3), OnGround(neck, bearing + spread),
-               OnGround(kHorizon, bearing), OnGround(neck, bearing - spread),
-               OnGround(neck, bearing - spread / 3)});
+    FillShape(palette_.bearings[i], {{0, 0},
+                                     OnGround(neck, bearing + spread / 3),
+                                     OnGround(neck, bearing + spread),
+                                     OnGround(kHorizon, bearing),
+                                     OnGround(neck, bearing - spread),
+                                     OnGround(neck, bearing - spread / 3)});
   }
 }
 

@@ -87,8 +87,9 @@ TEST(Paths, SplitAndChangeExtension) {
 TEST(Xml, Utf8FoldsToLatin1) {
   EXPECT_EQ(Utf8ToLatin1("\xC3\xA9 \xE2\x82\xAC"), "\xE9 \xAC");
   EXPECT_EQ(Utf8ToLatin1("\xE9t\xE9 \xA9\xC3"), "\xE9t\xE9 \xA9\xC3");
-  EXPECT_EQ(Utf8ToLatin1("\xC4\x80\xC4\x8A."), "?"
-                                               "?.");
+  EXPECT_EQ(Utf8ToLatin1("\xC4\x80\xC4\x8A."),
+            "?"
+            "?.");
 }
 
 TEST(Xml, EscapesAreWholeAndUndoneOnce) {

@@ -231,9 +231,8 @@ TEST_F(NmeaParserTest, TheRecordKeepsOnlyTheOptions) {
 TEST(GpsFixTest, TheJournalRecordHasItsFixedLayout) {
   const GpsFix fix{1.0, -2.0, 1.0F, -2.0F, 360, 0.5F, 4.0};
   const std::array<std::uint8_t, kGpsFixRecordSize> record = {
-      0, 0, 0,    0,    0, 0, 0xF0, 0x3F, 0,    0, 0, 0, 0, 0, 0, 0xC0,
-      0, 0, 0x80, 0x3F, 0, 0, 0,    0xC0, 0x68, 1, 0, 0, 0, 0, 0, 0x3F,
-      0, 0, 0,    0,    0, 0, 0x10, 0x40};
+      0, 0, 0, 0,    0,    0, 0xF0, 0x3F, 0, 0, 0, 0,    0, 0, 0, 0xC0, 0, 0, 0x80, 0x3F,
+      0, 0, 0, 0xC0, 0x68, 1, 0,    0,    0, 0, 0, 0x3F, 0, 0, 0, 0,    0, 0, 0x10, 0x40};
   EXPECT_THAT(PackGpsFix(fix), testing::ElementsAreArray(record));
   EXPECT_EQ(UnpackGpsFix(record), fix);
 }

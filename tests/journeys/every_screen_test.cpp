@@ -191,7 +191,8 @@ class EveryScreen : public JourneyOnEveryDevice {
     InEarlierRun([&] { ASSERT_TRUE(demo::FurnishDevice({})); });
     device.Write(L"\\My Documents\\Maps\\Summit.map", kUtmCalibration);
     geocoder_.emplace(AnswerAsGeocoder);
-    device.services = Sprintf("geocoder_host = %s\nweb_site = www.example.org\n", geocoder_->Host());
+    device.services =
+        Sprintf("geocoder_host = %s\nweb_site = www.example.org\n", geocoder_->Host());
     Start();
     ui->Call(PlanTheWalk);
     Receiver().SendSky();

@@ -120,8 +120,8 @@ TEST(ScaleBarTest, ShowsOneSignificantDigit) {
     Units units;
     const wchar_t* label;
   } cases[] = {
-      {95.1f, Units::kMetric, L"100m"},  {140, Units::kMetric, L"100m"},
-      {151, Units::kMetric, L"200m"},    {150, Units::kImperial, L"500ft"},
+      {95.1f, Units::kMetric, L"100m"},    {140, Units::kMetric, L"100m"},
+      {151, Units::kMetric, L"200m"},      {150, Units::kImperial, L"500ft"},
       {200, Units::kImperial, L"0.100mi"}, {140, Units::kNautical, L"100m"},
   };
   for (const auto& test : cases) {

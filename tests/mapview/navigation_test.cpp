@@ -43,9 +43,9 @@ TEST_F(RouteWalk, ARouteThereAndBackIsFollowedToItsEnd) {
     const int north = step <= 40 ? step * 10 : 800 - step * 10;
     if (auto message = Go({{0, 1.0 * north}}); !message.empty()) news.emplace_back(north, message);
   }
-  EXPECT_THAT(news, ElementsAre(std::pair{160, L"Navigate to:\nB"},
-                                std::pair{360, L"Navigate to:\nA"},
-                                std::pair{250, L"End of\nnavigation"}));
+  EXPECT_THAT(news,
+              ElementsAre(std::pair{160, L"Navigate to:\nB"}, std::pair{360, L"Navigate to:\nA"},
+                          std::pair{250, L"End of\nnavigation"}));
   EXPECT_EQ(sounds.Paths(), std::vector<std::wstring>(3, L"\\Program\\Navigation.wav"));
 }
 

@@ -37,7 +37,8 @@ TEST_F(ViewRecords, AFreshViewWritesItsDefaults) { EXPECT_EQ(State(), kFreshStat
 TEST_F(ViewRecords, StateIsWrittenAsItWasRead) {
   std::string text;
   for (const char* line : {
-           "DIZEvi|Status4|8204|-1073741311|8|0|7|2.50|1000.5000|-0.025000000000|0.250000000000|259|"
+           "DIZEvi|Status4|8204|-1073741311|8|0|7|2.50|1000.5000|-0.025000000000|0.250000000000|"
+           "259|"
            "-12|44|5.00|60|\n",
            "DIZEvi|Alert|Alert|4|High|5|Son 1|500.00|268435460|\n",
            "DIZEvi|NavStatus3|20.00|3|pop|90|\n",
@@ -54,7 +55,8 @@ TEST_F(ViewRecords, StateIsWrittenAsItWasRead) {
 }
 
 TEST_F(ViewRecords, ValuesOutOfRangeGiveTheDefaults) {
-  view.ReadStateRecord("DIZEvi|Status4|786438|-536491806|9|-1|1|-3|nan|nan|0|200|31|0|0|2000000000|");
+  view.ReadStateRecord(
+      "DIZEvi|Status4|786438|-536491806|9|-1|1|-3|nan|nan|0|200|31|0|0|2000000000|");
   view.ReadStateRecord("DIZEvi|NavStatus3|50.00|10|Navigation|-5|");
   EXPECT_EQ(State(), kFreshState);
 }

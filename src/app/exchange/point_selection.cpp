@@ -33,7 +33,8 @@ class Corridor {
 
 bool IsSelected(const Point& point, ExportPointSelection selection, const Corridor& corridor) {
   switch (selection) {
-    case kSelectActive: return !point.Flags.Has(PointAlwaysShown) && !point.Flags.Has(PointInactive);
+    case kSelectActive:
+      return !point.Flags.Has(PointAlwaysShown) && !point.Flags.Has(PointInactive);
     case kSelectActiveAndDisplayed: return point.GetDisplayMode() != PointDisplayMode::kDeactivated;
     case kSelectOnTrack: return corridor.Holds(PositionOf(point));
     case kSelectAll: return true;

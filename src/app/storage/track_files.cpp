@@ -93,7 +93,8 @@ std::wstring TrackBackupFile() {
   return Sprintf(L"%s\\%s.bak", MainMapView->ProgramFolder, ProgramName);
 }
 
-ReadOutcome LoadTrackLayer(int layer, const std::wstring& path, std::optional<ColourWord> style, TrackLoad how) {
+ReadOutcome LoadTrackLayer(int layer, const std::wstring& path, std::optional<ColourWord> style,
+                           TrackLoad how) {
   const TrackFileLock lock;
   const BusyBanner banner(layer == kLiveLayer ? L"Loading track..."
                                               : Sprintf(L"loading track %d...", layer));

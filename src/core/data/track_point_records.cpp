@@ -56,11 +56,10 @@ std::optional<TrackSample> ReadSample(std::string_view line) {
 
 template <typename... Newer>
 bool Unpack(const BinaryRecord& record, TrackPoint& point, Newer&... newer_fields) {
-  return UnpackBinaryRecord(record.fields, point.Longitude, point.Latitude, point.Speed,
-                            point.Altitude, point.Course, point.Signal, point.MergedFixCount,
-                            point.Flags, point.Style, point.Time, point.ZoneOffset,
-                            point.SmoothedAltitude, point.SmoothedSpeed, point.SmoothedSignal,
-                            newer_fields...);
+  return UnpackBinaryRecord(
+      record.fields, point.Longitude, point.Latitude, point.Speed, point.Altitude, point.Course,
+      point.Signal, point.MergedFixCount, point.Flags, point.Style, point.Time, point.ZoneOffset,
+      point.SmoothedAltitude, point.SmoothedSpeed, point.SmoothedSignal, newer_fields...);
 }
 
 }  // namespace

@@ -25,7 +25,9 @@ bool HandleArrow(const Dialog& dialog, const TreeView& tree, Key key) {
   if (entry == kNoEntry) return false;
   const bool open = tree.IsExpanded(entry);
   switch (key) {
-    case Key::kRight: open ? PostSelectIfAny(tree, tree.FirstChild(entry)) : tree.Expand(entry); break;
+    case Key::kRight:
+      open ? PostSelectIfAny(tree, tree.FirstChild(entry)) : tree.Expand(entry);
+      break;
     case Key::kLeft: open ? tree.Collapse(entry) : PostSelectIfAny(tree, tree.Parent(entry)); break;
     case Key::kDown: dialog.FocusNext(); break;
     case Key::kUp: dialog.FocusPrevious(); break;

@@ -17,9 +17,9 @@ class CoordinateParser {
   ParsedCoordinate Parse() {
     negative_ = Take(L"-");
     const bool valid =
-        ReadWholePart() && (format_ == CoordinateFormat::kUtm
-                                ? ReadUtmEnding()
-                                : ReadSubdivisions() && ReadHemisphereAndCheckRange());
+        ReadWholePart() &&
+        (format_ == CoordinateFormat::kUtm ? ReadUtmEnding()
+                                           : ReadSubdivisions() && ReadHemisphereAndCheckRange());
     if (valid) result_.value = negative_ ? -magnitude_ : magnitude_;
     return result_;
   }

@@ -49,7 +49,8 @@ bool MapView::DrawTrackGraph(Canvas* canvas, const PixelRect& area, const GraphC
   if (has_length) {
     if (position.Cursor == position.ScrollMax) position.Cursor = track.Last()->Index;
     position.ScrollMax = track.Last()->Index - 1;
-    position.Zoom = GrownZoom(position.Zoom, totals.*axis, previous.*axis, kShortestForGrowth.*axis);
+    position.Zoom =
+        GrownZoom(position.Zoom, totals.*axis, previous.*axis, kShortestForGrowth.*axis);
     GraphPainter(*this, bitmap.GetCanvas(), choice, *track.NearestIndex(position.Cursor),
                  position.Zoom)
         .Draw();

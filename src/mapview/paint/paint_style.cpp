@@ -24,7 +24,8 @@ PaintStyle::PaintStyle(const MapView& view, int client_width)
   const int panel_text_width = client_width - metrics.GaugeWidth - metrics.BatteryWidth;
   LabelFont = GetCachedFont(metrics.LabelFontWidth, metrics.FontHeight, kFontSemibold);
   PointLabelFont = GetCachedFont(metrics.PointFontWidth, metrics.FontHeight, kFontSemibold);
-  PanelFont = GetCachedFont(panel_text_width / kPanelCharacters, metrics.PanelHeight, kFontSemibold);
+  PanelFont =
+      GetCachedFont(panel_text_width / kPanelCharacters, metrics.PanelHeight, kFontSemibold);
 }
 
 }  // namespace wexa

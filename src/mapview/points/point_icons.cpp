@@ -17,7 +17,8 @@ constexpr Colour kTransparent{255, 255, 255};
 
 void PointIcons::Load(std::wstring_view folder, int side) {
   PointIconImages = ImageList(side);
-  PointIconTable = {{L"*", PointIconImages.Add(EmbeddedPicture("pictures/default_point_icon.png"))}};
+  PointIconTable = {
+      {L"*", PointIconImages.Add(EmbeddedPicture("pictures/default_point_icon.png"))}};
 
   for (const std::wstring& file : ListFiles(folder, kIconExtension)) {
     if (file.size() <= kIconExtension.size() || file.size() > kLongestIconFileName) continue;

@@ -16,7 +16,8 @@ long long CellOf(double degrees) { return std::llround(degrees / kCellDegrees); 
 
 std::size_t Mix(std::size_t hash, std::size_t value) { return (hash ^ value) * 0x100000001B3; }
 
-std::size_t KeyOf(std::wstring_view name, std::wstring_view group, long long row, long long column) {
+std::size_t KeyOf(std::wstring_view name, std::wstring_view group, long long row,
+                  long long column) {
   const std::hash<std::wstring_view> hash;
   return Mix(Mix(Mix(Mix(0, hash(name)), hash(group)), row), column);
 }
@@ -52,7 +53,8 @@ Point* PointIndex::FindEqual(std::wstring_view name, std::wstring_view group, do
   const Entry* first = nullptr;
   for (const double north : {-kSamePlaceDegrees, kSamePlaceDegrees}) {
     for (const double east : {-kSamePlaceDegrees, kSamePlaceDegrees}) {
-      const std::size_t key = KeyOf(name, group, CellOf(latitude + north), CellOf(longitude + east));
+      const std::size_t key =
+          KeyOf(name, group, CellOf(latitude + north), CellOf(longitude + east));
       for (auto [filed, end] = by_place_.equal_range(key); filed != end; ++filed) {
         const Entry& entry = filed->second;
         if ((!first || entry.order < first->order) && is_equal(*entry.point)) first = &entry;

@@ -17,7 +17,8 @@ Leg DistanceAndBearing(GroundOffset offset) {
   const float length = offset.Length();
   Leg leg{.Distance = length * kKmPerHalfTurnF};
   if (length > kFiveMetres) {
-    const double angle = std::acos(std::clamp(static_cast<double>(offset.North) / length, -1.0, 1.0));
+    const double angle =
+        std::acos(std::clamp(static_cast<double>(offset.North) / length, -1.0, 1.0));
     leg.Bearing =
         static_cast<int>(std::lround(RadiansToDegrees(offset.East < 0 ? 2 * kPi - angle : angle)));
   }

@@ -57,7 +57,8 @@ class Recorder {
 
  private:
   static bool IsRepeat(const TrackSample& fix, const TrackPoint& last) {
-    return fix.longitude == last.Longitude && fix.latitude == last.Latitude && fix.time == last.Time;
+    return fix.longitude == last.Longitude && fix.latitude == last.Latitude &&
+           fix.time == last.Time;
   }
 
   bool IsNear(const TrackSample& fix, const TrackPoint& last) const {

@@ -120,7 +120,8 @@ bool MapView::UpdateScale() {
     }
   } else if (Fix.HasPosition) {
     const float km = std::max(kNarrowestProportionalKm, Fix.Speed / kWidthsPerHour);
-    pending = std::min(ZoomLimit(), static_cast<float>(Transform.ScreenSpanX) / (km / kKmPerHalfTurnF));
+    pending =
+        std::min(ZoomLimit(), static_cast<float>(Transform.ScreenSpanX) / (km / kKmPerHalfTurnF));
   } else {
     FitOnRequest(FitMode::kScale);
     scale = Transform.CurrentScale;

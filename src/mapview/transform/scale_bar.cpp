@@ -32,7 +32,8 @@ double RoundToOneDigit(double value) {
 RoundDistance ScaleBarValue(float pixels_per_km, int length, Units units) {
   const float spanned = static_cast<float>(length) / pixels_per_km * 1000;
   const BarUnit unit = ChooseUnit(spanned, units);
-  const auto metres = static_cast<float>(RoundToOneDigit(spanned * unit.per_metre)) / unit.per_metre;
+  const auto metres =
+      static_cast<float>(RoundToOneDigit(spanned * unit.per_metre)) / unit.per_metre;
   return {metres, FormatDistance(metres / 1000, units, unit.label_unit)};
 }
 

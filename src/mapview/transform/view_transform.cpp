@@ -109,7 +109,10 @@ bool ViewTransform::StepRotation(float paint_ms) {
 
 Projector ViewTransform::GetProjector() const {
   const int rotation = RotationIndex;
-  return {ViewCentre, CosTableF[rotation], SinTableF[rotation], CurrentScale,
+  return {ViewCentre,
+          CosTableF[rotation],
+          SinTableF[rotation],
+          CurrentScale,
           {ScreenCentreX, ScreenCentreY}};
 }
 

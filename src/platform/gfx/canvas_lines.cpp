@@ -27,7 +27,8 @@ class LineDrawer {
     const double radius = width_ / 2.0;
     for (int row = 0; row < width_; ++row) {
       const double height = row + 0.5 - radius;
-      cap_insets_[row] = static_cast<int>(radius - std::sqrt(radius * radius - height * height) + 0.62);
+      cap_insets_[row] =
+          static_cast<int>(radius - std::sqrt(radius * radius - height * height) + 0.62);
     }
   }
 
@@ -70,7 +71,8 @@ class LineDrawer {
     const PixelPoint step_x{to.x > from.x ? 1 : -1, 0};
     const PixelPoint step_y{0, to.y > from.y ? 1 : -1};
     const float slope = static_cast<float>(rise) / static_cast<float>(steps);
-    const int stroke = static_cast<int>(static_cast<float>(width_) * std::sqrt(1 + slope * slope) + 0.5F);
+    const int stroke =
+        static_cast<int>(static_cast<float>(width_) * std::sqrt(1 + slope * slope) + 0.5F);
 
     int error = steps / 2;
     for (int step = 0; step < steps; ++step, ++travelled_) {

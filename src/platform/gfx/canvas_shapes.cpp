@@ -61,7 +61,8 @@ std::vector<PixelPoint> EllipseCorners(const PixelRect& area) {
   const double radius_x = (area.right - 1.0 - area.left) / 2;
   const double radius_y = (area.bottom - 1.0 - area.top) / 2;
   const double wanted = std::numbers::pi * std::sqrt(2 * std::max(radius_x, radius_y));
-  std::vector<PixelPoint> corners(static_cast<std::size_t>(std::clamp(wanted, 8.0, kMostEllipseCorners)));
+  std::vector<PixelPoint> corners(
+      static_cast<std::size_t>(std::clamp(wanted, 8.0, kMostEllipseCorners)));
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const double angle = 2 * std::numbers::pi * i / corners.size();
     corners[i] = {static_cast<int>(std::lround(area.left + radius_x * (1 + std::cos(angle)))),

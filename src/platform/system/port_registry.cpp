@@ -24,7 +24,8 @@ std::vector<PortDriver> ListPortDrivers() {
   }
   for (int number = 0; number < kPortsPerKind; ++number) {
     const std::string& address = settings.gpd_ports[number];
-    if (!address.empty()) drivers.push_back({PortName(L"GPD", number), L"gpsd " + FromUtf8(address)});
+    if (!address.empty())
+      drivers.push_back({PortName(L"GPD", number), L"gpsd " + FromUtf8(address)});
   }
   return drivers;
 }

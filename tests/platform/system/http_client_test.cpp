@@ -16,7 +16,8 @@ class HttpClientTest : public testing::Test {
  protected:
   ServedReply Answer(const std::string& target) const {
     if (target == "/missing") return {.body = "no such tile", .status = 404};
-    if (target == "/file") return {.status = 302, .location = "file://" + device.Root() + "/secret"};
+    if (target == "/file")
+      return {.status = 302, .location = "file://" + device.Root() + "/secret"};
     if (target == "/stall") return {.body = "part", .ending = ServedReply::kStall};
     if (target == "/broken") return {.body = "part", .ending = ServedReply::kBreakOff};
     if (target == "/huge") return {.body = std::string(options.max_body_size + 1, 'x')};

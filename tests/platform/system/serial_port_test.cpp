@@ -94,7 +94,8 @@ TEST(GpsdPortTest, GivesTheSentencesOfARealGpsdWithoutItsReports) {
   SimulatedReceiver receiver(device.Root() + "/receiver");
   receiver.StartWalking([](double) { return SimulatedFix{48.5, -2.25}; }, 100);
   std::optional<ChildProcess> gpsd(
-      std::in_place, std::vector<std::string>{"gpsd", "-N", "-n", "-b", "-S", tcp_port, receiver.Path()});
+      std::in_place,
+      std::vector<std::string>{"gpsd", "-N", "-n", "-b", "-S", tcp_port, receiver.Path()});
 
   std::unique_ptr<SerialPort> port;
   ASSERT_TRUE(Eventually([&] { return (port = SerialPort::Open(L"GPD0:", 4800)) != nullptr; }))

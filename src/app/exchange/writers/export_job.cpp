@@ -41,7 +41,8 @@ std::vector<TrackSegment> ExportJob::Segments() const {
     const TrackPoint& point = **next++;
     const bool restyled = point.Style != style;
     if (next != track_.end() && !restyled && ContinuesAfter(point, source_.JoinFarPoints)) continue;
-    segments.push_back({joint, {first, next}, Has(ExportForceColour) ? settings_.TrackColour : style});
+    segments.push_back(
+        {joint, {first, next}, Has(ExportForceColour) ? settings_.TrackColour : style});
     joint = restyled && !point.Flags.Has(TrackGapAfter) ? &point : nullptr;
     style = point.Style;
     first = next;
@@ -60,9 +61,7 @@ std::vector<const StatisticsItem*> ExportJob::ExportedStatistics() const {
 
 LatLon ExportJob::Shifted(const Point& point) const { return Shifted(PositionOf(point)); }
 
-LatLon ExportJob::Shifted(const TrackPoint& point) const {
-  return Shifted(PositionOf(point));
-}
+LatLon ExportJob::Shifted(const TrackPoint& point) const { return Shifted(PositionOf(point)); }
 
 // A shift stops at the pole, and goes round the globe.
 LatLon ExportJob::Shifted(HalfTurnPosition position) const {

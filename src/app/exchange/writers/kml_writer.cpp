@@ -48,9 +48,9 @@ void WriteValuesTable(const ExportJob& job, const TrackPoint& point) {
   const CalendarTime time = job.TimeOf(point);
   const Units units = job.DisplayUnits();
   job.Write("          <description><![CDATA[<table>\n");
-  row("Date:", Sprintf(L"%04d-%02d-%02d %02d:%02d:%02d %s", time.year, time.month, time.day,
-                       time.hour, time.minute, time.second,
-                       std::wstring_view(job.Has(ExportTimesUtc) ? L"UTM" : L"")));
+  row("Date:",
+      Sprintf(L"%04d-%02d-%02d %02d:%02d:%02d %s", time.year, time.month, time.day, time.hour,
+              time.minute, time.second, std::wstring_view(job.Has(ExportTimesUtc) ? L"UTM" : L"")));
   row("Vitesse:", FormatSpeed(point.Speed, units, true));
   row("Altitude:", FormatAltitude(point.Altitude, units));
   row("Distance:", FormatDistance(point.CumulativeDistance, units));

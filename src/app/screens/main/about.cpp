@@ -67,7 +67,8 @@ class AboutDialogProc final : public DialogScreen {
   void OnPaint(Canvas& canvas) override { PaintAboutBox(canvas); }
 
   void PaintAboutBox(Canvas& canvas) const {
-    const PixelRect band = PixelRect::At({0, kSpacing * ScreenFactor}, {canvas.Size().width, kTitleHeight * ScreenFactor});
+    const PixelRect band = PixelRect::At({0, kSpacing * ScreenFactor},
+                                         {canvas.Size().width, kTitleHeight * ScreenFactor});
     const int letters = static_cast<int>(ProgramName.size());
     canvas.Clear(kWhite);
     canvas.SetFont(

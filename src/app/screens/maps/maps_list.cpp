@@ -46,8 +46,8 @@ class MapsListDialogProc final : public DialogScreen {
 
   void OnSize() override {
     const bool wide = IsLandscapeScreen();
-    const std::vector<LayoutRow> column = {{{kLoad}},    {{kImportFolder}}, {{kDelete}}, {{kUpdate}},
-                                           {{kCorrect}}, {{kNew}},          {{kOk}}};
+    const std::vector<LayoutRow> column = {
+        {{kLoad}}, {{kImportFolder}}, {{kDelete}}, {{kUpdate}}, {{kCorrect}}, {{kNew}}, {{kOk}}};
     const std::vector<LayoutRow> rows = {{{kLoad, 10}, {kImportFolder, 14}, {kDelete, 10}},
                                          {{kOk, 8}, {kNew, 7}, {kUpdate, 9}, {kCorrect, 10}}};
     ArrangeDialogControls(*this,

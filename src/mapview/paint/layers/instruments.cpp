@@ -12,7 +12,8 @@ void MapPainter::DrawActivityIcons() {
                     : area_.top + 2;
   const int middle = area_.right / 2;
   const int margin = 2 * metrics_.Factor;
-  icons.Draw(canvas_, {middle - margin - side, y}, {middle + margin, y}, view_.Maps.AnyMapLoading());
+  icons.Draw(canvas_, {middle - margin - side, y}, {middle + margin, y},
+             view_.Maps.AnyMapLoading());
 }
 
 void MapPainter::DrawCompass() {

@@ -12,11 +12,13 @@ void MapPainter::DrawPointIcons() {
   for (const Point* point : view_.Points.VisiblePointsList) {
     const bool icon_only = point->Flags.Has(PointHideGroup) && point->Flags.Has(PointHideName);
     const int row = point->IconIndex;
-    if (!icon_only || row <= 0 || std::cmp_greater_equal(row, icons.PointIconTable.size())) continue;
+    if (!icon_only || row <= 0 || std::cmp_greater_equal(row, icons.PointIconTable.size()))
+      continue;
 
     const int above = point->ScreenY - kGap - side;
-    canvas_.DrawImage(icons.PointIconImages, icons.PointIconTable[row].Image,
-                      {point->ScreenX - side / 2, above < area_.top ? point->ScreenY + kGap : above});
+    canvas_.DrawImage(
+        icons.PointIconImages, icons.PointIconTable[row].Image,
+        {point->ScreenX - side / 2, above < area_.top ? point->ScreenY + kGap : above});
   }
 }
 

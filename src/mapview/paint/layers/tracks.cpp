@@ -40,9 +40,9 @@ void MapPainter::DrawTrackLayer(int layer) {
   const auto draw = [&](ColourWord style) {
     const int width = LineWidthOf(style);
     const bool live = layer == kLiveLayer;
-    DrawHaloPolyline(canvas_, line, live ? SolidPen(style_.BackgroundColour, width + 2) : kNoPen,
-                     live || width > 1 ? SolidPen(ColourOf(style), width)
-                                       : DashedPen(ColourOf(style)));
+    DrawHaloPolyline(
+        canvas_, line, live ? SolidPen(style_.BackgroundColour, width + 2) : kNoPen,
+        live || width > 1 ? SolidPen(ColourOf(style), width) : DashedPen(ColourOf(style)));
   };
   ForEachRun(track.TrackVisibleList(), *track.Last(), view_.ModeFlags.Has(ModeJoinFarPoints), line,
              draw);

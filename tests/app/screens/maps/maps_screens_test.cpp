@@ -26,7 +26,8 @@ class MapsScreens : public ScreenTest {
  protected:
   void WriteMap(const std::wstring& name, const MapEdges& edges) {
     Files().Write(L"\\Maps\\" + name + L".png", image_);
-    Files().Write(L"\\Maps\\" + name + L".MAP", OziCalibration(Sprintf("%s.png", name), 100, edges));
+    Files().Write(L"\\Maps\\" + name + L".MAP",
+                  OziCalibration(Sprintf("%s.png", name), 100, edges));
   }
 
   void StartImport(const wchar_t* with_subfolders = L"No") {

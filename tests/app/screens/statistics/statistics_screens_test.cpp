@@ -26,7 +26,8 @@ TEST_F(StatisticsScreens, WithoutATrackThereIsNothingToShow) {
   Ui().Press(L"Back");
 
   Open(RunGraphsDialog);
-  for (const wchar_t* button : {L"Show", L"Zoom +", L"Zoom -"}) EXPECT_FALSE(Ui().IsEnabled(button));
+  for (const wchar_t* button : {L"Show", L"Zoom +", L"Zoom -"})
+    EXPECT_FALSE(Ui().IsEnabled(button));
 }
 
 TEST_F(StatisticsScreens, AClosedBranchStaysClosed) {

@@ -56,10 +56,11 @@ class KeyboardDialogProc final : public DialogScreen {
   }
 
   void OnSize() override {
-    const PixelRect free = ArrangeDialogControls(
-        *this,
-        {.rows = {
-             {{kOk, 2}, {kCancelButton, 3}, {kSignsButton, 2}, {kLettersButton, 2}, {kBackspace, 2}}}});
+    const PixelRect free = ArrangeDialogControls(*this, {.rows = {{{kOk, 2},
+                                                                   {kCancelButton, 3},
+                                                                   {kSignsButton, 2},
+                                                                   {kLettersButton, 2},
+                                                                   {kBackspace, 2}}}});
     const int width = ClientRect().Width();
     const int text_height = ScaleToScreen(kTextBoxHeight);
     TextBox().Move({0, 0, width, text_height});

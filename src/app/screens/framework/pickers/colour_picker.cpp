@@ -51,7 +51,8 @@ class ColourPickerDialogProc final : public DialogScreen {
     pitch_ = std::min({kPitch * ScreenFactor, (free.right - origin_.x) / kColumns,
                        (free.bottom - origin_.y) / kRows});
     pitch_ = std::max(pitch_, 1);
-    if (IsLandscapeScreen()) origin_.x = (free.Width() - kColumns * pitch_ + kGap * ScreenFactor) / 2;
+    if (IsLandscapeScreen())
+      origin_.x = (free.Width() - kColumns * pitch_ + kGap * ScreenFactor) / 2;
   }
 
   void OnPaint(Canvas& canvas) override {
@@ -74,7 +75,8 @@ class ColourPickerDialogProc final : public DialogScreen {
   void OnTap(PixelPoint point) override {
     const int column = (point.x - origin_.x) / pitch_;
     const int row = (point.y - origin_.y) / pitch_;
-    if (column >= 0 && column < kColumns && row >= 0 && row < kRows) Select(row * kColumns + column);
+    if (column >= 0 && column < kColumns && row >= 0 && row < kRows)
+      Select(row * kColumns + column);
   }
 
   void OnStep(int step) override { Select(std::clamp(selected_ + step, 0, kLastSwatch)); }
