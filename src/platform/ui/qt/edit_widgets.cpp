@@ -75,7 +75,10 @@ void LineEditWidget::ReplaceSelection(const QString& text) {
 }
 
 void LineEditWidget::FollowFont() {
-  setFont(ShrinkToWidth(LargestFont(), text(), width() - 2 * Scaled(1) - kQtTextPadding));
+  const int room = width() - 2 * Scaled(1) - kQtTextPadding;
+  const QFont shrunk = ShrinkToWidth(LargestFont(), text(), room);
+  // A text that has to scroll anyway may as well be legible.
+  setFont(QFontMetrics(shrunk).horizontalAdvance(text()) <= room ? shrunk : LargestFont());
 }
 
 void LineEditWidget::Place(const QRect& place) {
