@@ -2,6 +2,10 @@
 
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
+#include "resources/dialogs/dashboard.h"
+#include "resources/dialogs/export_forms.h"
+#include "resources/dialogs/file_select.h"
+#include "resources/dialogs/import_forms.h"
 #include "resources/dialogs/points_list.h"
 #include "resources/dialogs/route_steps.h"
 
@@ -32,6 +36,14 @@ class Navigation : public Journey {
   void PressOnStep(const wchar_t* step, const wchar_t* button) {
     ui->PickTreeEntry(kTree, {step});
     ui->Press(button);
+  }
+
+  std::vector<std::wstring> StepNames() {
+    return ui->Call([] {
+      std::vector<std::wstring> names;
+      for (const Point* point : MainMapView->Navigation.Route) names.push_back(point->Name);
+      return names;
+    });
   }
 
   std::wstring TargetName() {
@@ -103,6 +115,58 @@ TEST_F(Navigation, ASimpleRouteReplacesTheRouteAndIsSavedAtOnce) {
   EXPECT_FALSE(ui->IsEnabled(L"Next point"));
   ui->Press(L"Back");
   EXPECT_TRUE(IsOnMap());
+}
+
+TEST_F(Navigation, ARouteIsSavedInvertedExportedDeletedImportedAndLoadedAgain) {
+  const auto press = [&](std::initializer_list<Target> buttons) {
+    for (const Target& button : buttons) ui->Press(button);
+  };
+  BuildRoute();
+  PressOnStep(L"A", L"Navigate to");
+  OpenFromMainMenu({L"Navigation", L"Dashboard"});
+  EXPECT_EQ(ui->DialogId(), dashboard::kPortrait.id);
+  ui->PressTitleOk();
+  ASSERT_TRUE(IsOnMap());
+
+  OpenFromMainMenu({L"Navigation", L"Setup the route", L"Save"});
+  ui->ChooseFile(L"\\trip");
+  press({L"Invert", L"Yes"});
+  EXPECT_THAT(StepNames(), ElementsAre(L"B", L"C", L"A"));
+  EXPECT_EQ(TargetName(), L"A");
+
+  ui->Press(L"Export");
+  ui->Choose(export_forms::kFormatList, L"Format GPX");
+  ui->Press(L"OK");
+  ui->ChooseFile(L"\\back");
+  ASSERT_TRUE(IsOnMap());
+
+  OpenFromMainMenu({L"Navigation", L"Setup the route", L"Delete", L"No"});
+  EXPECT_EQ(TargetName(), L"A");
+  press({L"Delete", L"Yes"});
+  EXPECT_EQ(TargetName(), L"");
+  for (const auto* button : {L"Save", L"Export", L"Delete", L"Invert"}) {
+    EXPECT_FALSE(ui->IsEnabled(button)) << button;
+  }
+
+  ui->Call([] { MainMapView->ModeFlags.Set(ModeDeleteImportedPoints); });
+  ui->Press(L"Import");
+  ui->Choose(import_forms::kFormatList, L"Format GPX");
+  ui->Press(L"OK");
+  ui->PickTreeEntry(file_select::kTree, {L"\\", L"back.gpx"});
+  ui->Press(L"OK");
+  EXPECT_EQ(ui->BoxText(), L"3 points chargés!");
+  ui->Press(L"OK");
+  EXPECT_THAT(StepNames(), ElementsAre(L"01) B", L"02) C", L"03) A"));
+  press({L"Back", L"Back", L"Back"});
+  EXPECT_THAT(device.ReadProgramFile(L"WexaVelmora.wgp"), testing::HasSubstr("01) B"));
+
+  OpenFromMainMenu({L"Navigation", L"Setup the route", L"Load"});
+  ui->ChooseFile(L"\\trip.wgn");
+  EXPECT_THAT(StepNames(), ElementsAre(L"A", L"C", L"B"));
+  press({L"Back", L"Navigate to first point"});
+  EXPECT_EQ(TargetName(), L"A");
+  EXPECT_THAT(device.ReadProgramFile(L"WexaVelmora.wgp"),
+              testing::Not(testing::HasSubstr("01) B")));
 }
 
 }  // namespace

@@ -42,9 +42,10 @@ bool StartSimpleRoute() {
 }
 
 void LoadRoute() {
-  if (ChooseRouteFile() && LoadRouteFile(PathBuffer) != ReadOutcome::kWhole) {
-    ShowError(kUnableToOpenFile);
-  }
+  if (!ChooseRouteFile()) return;
+  // The points that were made for the old route may go with it.
+  if (HasRoute()) StateFlags.Set(PointsModified);
+  if (LoadRouteFile(PathBuffer) != ReadOutcome::kWhole) ShowError(kUnableToOpenFile);
 }
 
 void SaveRoute() {

@@ -88,8 +88,7 @@ class PointsListDialogProc final : public DialogScreen {
     list_.CurrentItem = list_.SelectedEntry;
     const Point* point = list_.SelectedItem();
     const ItemGroup* group = SelectedGroup();
-    Item(kShow).Show(group == nullptr);
-    Item(kShow).Enable(point != nullptr);
+    Item(kShow).Show(point != nullptr);
     Item(kOrder).Show(group != nullptr);
     if (group) Item(kOrder).SetText(group->GroupFlags.Has(GroupKeepsOrder) ? L"Dist." : L"Alpha");
     if (point && OptionFlags.Has(PlayVoiceMemo)) PlaySoundFile(point->GetVoiceFileName());

@@ -55,6 +55,12 @@ TEST_F(PointScreens, CancelDeletesOnlyTheMemoOfANewPoint) {
   Files().Write(second_memo, "memo");
   visit_alert_and_cancel(L"12");
   EXPECT_FALSE(Files().Exists(second_memo));
+
+  const std::wstring third_memo = L"\\My Documents\\WexaGPSRecords\\00003.wav";
+  Open([] { EditNewPoint({L"Here", L"", 45, 6}); });
+  Files().Write(third_memo, "memo");
+  visit_alert_and_cancel(L"x");
+  EXPECT_TRUE(Files().Exists(third_memo)) << "the draft came with a position";
 }
 
 TEST_F(PointScreens, AMemoIsImportedExportedAndDeleted) {
@@ -149,23 +155,29 @@ TEST_F(PointScreens, TheListReordersAGroupAndSurvivesRemovals) {
   using points_list::kTree;
   List({L"Far", L"G", 2, 2});
   List({L"Near", L"G", 1, 1});
+  List({L"Stray", L"G", 3, 3});
   Open(RunPointsListDialog);
   Ui().Call([list = Ui().Front()] {
     list.Send({.kind = DialogEvent::kCommand, .id = points_list::kShow});
   });
   ASSERT_EQ(Ui().Title(), L"List of points") << "nothing is selected";
+  EXPECT_FALSE(Ui().IsVisible(points_list::kShow));
 
-  Ui().ToggleTreeEntry(kTree, {L"G"});
-  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"G", L"  Far", L"  Near"));
+  Ui().PickTreeEntry(kTree, {L"G", L"Stray"});
+  Ui().Press(L"Upd.");
+  Ui().Type(kGroup, L"");
+  Ui().Press(L"OK");
+  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"G", L"  Far", L"  Near", L"Stray"));
+  Ui().PickTreeEntry(kTree, {L"G"});
   Ui().Press(L"Alpha");
-  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"G", L"  Near", L"  Far"));
+  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"G", L"  Near", L"  Far", L"Stray"));
 
   Ui().PickTreeEntry(kTree, {L"G", L"Near"});
   for (const auto* button : {L"Upd.", L"Suppr.", L"Yes"}) Ui().Press(button);
-  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"G", L"  Far"));
+  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"G", L"  Far", L"Stray"));
   Ui().PickTreeEntry(kTree, {L"G"});
   for (const auto* button : {L"Supp.", L"Yes"}) Ui().Press(button);
-  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre());
+  EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"Stray"));
   EXPECT_FALSE(Ui().IsEnabled(L"Upd."));
 }
 
