@@ -22,17 +22,26 @@ bool IsLarge(const std::wstring& path) {
          std::int64_t{reader->Width()} * reader->Height() > kMostPixels;
 }
 
+// ImageMagick writes this form only with a later header.
+std::string WithSixteenBitMasks(std::string bmp) {
+  constexpr std::size_t kBitsPerPixelAt = 28;
+  constexpr std::size_t kCompressionAt = 30;
+  constexpr std::size_t kMasksAt = 54;
+  constexpr std::string_view kMasks565{"\0\xF8\0\0\xE0\x07\0\0\x1F\0\0\0", 12};
+  bmp[kBitsPerPixelAt] = 16;
+  bmp[kCompressionAt] = 3;
+  return bmp.replace(kMasksAt, kMasks565.size(), kMasks565);
+}
+
 }  // namespace
 
 std::vector<std::string> MakeSeeds() {
   const std::vector<std::string> forms[] = {
       {"-type", "truecolor", "bmp3:-"},
-      {"-alpha", "on", "bmp:-"},
-      {"-monochrome", "bmp3:-"},
-      {"-colors", "9", "-type", "palette", "-compress", "none", "bmp3:-"},
-      {"-swirl", "90", "-type", "palette", "-compress", "none", "bmp3:-"},
-      {"gif:-"},
-      {"-swirl", "90", "-interlace", "line", "gif:-"},
+      // Noise gives them the full colour table that the readers ask for.
+      {"+noise", "Random", "-colors", "200", "-type", "palette", "-compress", "none", "bmp3:-"},
+      {"+noise", "Random", "gif:-"},
+      {"+noise", "Random", "-interlace", "line", "gif:-"},
       {"jpg:-"},
       {"-interlace", "plane", "jpg:-"},
       {"-colorspace", "gray", "jpg:-"},
@@ -43,7 +52,8 @@ std::vector<std::string> MakeSeeds() {
       {"-monochrome", "png:-"},
   };
   std::vector<std::string> seeds;
-  for (const auto& form : forms) seeds.push_back(MakeImage("13x11", form));
+  for (const auto& form : forms) seeds.push_back(MakeImage("17x16", form));
+  seeds.push_back(WithSixteenBitMasks(seeds.front()));
   return seeds;
 }
 
