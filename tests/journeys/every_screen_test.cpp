@@ -2,21 +2,15 @@
 #include <filesystem>
 #include <set>
 
-#include "app/services.h"
-#include "app/settings/folders.h"
-#include "core/globals/options.h"
-#include "core/text/format.h"
-#include "demo/demo_device.h"
-#include "demo/lake_walk.h"
+#include "demo/map_picture.h"
 #include "journeys/fixture/hand.h"
-#include "journeys/fixture/journey.h"
+#include "journeys/fixture/lake_journey.h"
 #include "resources/dialogs/address_search.h"
 #include "resources/dialogs/general_settings.h"
 #include "resources/dialogs/key_mapping.h"
 #include "resources/dialogs/point_editor.h"
 #include "resources/dialogs/point_style.h"
 #include "resources/dialogs/quick_menu.h"
-#include "support/http_server.h"
 
 namespace wexa {
 namespace {
@@ -140,74 +134,15 @@ std::vector<Route> Tour() {
   };
 }
 
-ServedReply AnswerAsGeocoder(const ServedRequest&) {
-  std::string body = "<ResultSet>";
-  for (const std::string_view street : {"1 Quai du Lac", "12 Rue du Port", "Route du Sommet"}) {
-    body += Sprintf(R"(<Result precision="address"><Latitude>45.5</Latitude>)"
-                    "<Longitude>6.2</Longitude><Address>%s</Address><City>Velmora</City>"
-                    "<State>France</State></Result>",
-                    street);
-  }
-  return {body + "</ResultSet>"};
-}
-
-// A calibration in metres, which names no zone.
-constexpr char kUtmCalibration[] =
-    "OziExplorer Map Data File\nSummit\nLake Velmora.png\nMMPNUM,4\n"
-    "MMPXY,1,0,0\nMMPXY,2,800,0\nMMPXY,3,0,600\nMMPXY,4,800,600\n"
-    "MMPLL,1,280000,5046000\nMMPLL,2,288000,5046000\n"
-    "MMPLL,3,280000,5040000\nMMPLL,4,288000,5040000\n";
-
-void AddAlert(std::wstring_view name, AlertKind kind, int value) {
-  Alert alert;
-  alert.SetKind(kind);
-  alert.SetFromInput(name, alert.Sound, value);
-  MainMapView->AddOrUpdateAlert(alert);
-}
-
-// What the demo's walker lacks: alerts, a comment, and a route that is being followed.
-void PlanTheWalk() {
-  MapView& view = *MainMapView;
-  AddAlert(L"Almost there", AlertKind::kProximity, 50);
-  AddAlert(L"Tree line", AlertKind::kAltitude, 1800);
-  AddAlert(L"Too fast", AlertKind::kSpeed, 90);
-  for (const std::wstring_view name : {L"Jetty", L"Viewpoint", L"Spring", L"Campsite"}) {
-    for (Point* point : view.Points.PointsList) {
-      if (point->Name == name) view.AddToRoute(point);
-    }
-  }
-  Point& jetty = *view.Navigation.Route[0];
-  jetty.SetComment(L"The ferry leaves on the hour, from May to September.\nTickets at the inn.");
-  jetty.SetAlertName(L"Almost there");
-  view.ResolvePointAlert(jetty);
-  view.NavigateTo(1);
-  BmpPath = L"\\My Documents\\Maps";
-}
-
-class EveryScreen : public JourneyOnEveryDevice {
+class EveryScreen : public LakeJourney, public testing::WithParamInterface<DeviceModel> {
  protected:
-  // Ten minutes into the demo's walk round the lake.
-  void StartOnTheWalk() {
-    InEarlierRun([&] { ASSERT_TRUE(demo::FurnishDevice({})); });
-    device.Write(L"\\My Documents\\Maps\\Summit.map", kUtmCalibration);
-    geocoder_.emplace(AnswerAsGeocoder);
-    device.services =
-        Sprintf("geocoder_host = %s\nweb_site = www.example.org\n", geocoder_->Host());
-    Start();
-    ui->Call(PlanTheWalk);
-    Receiver().SendSky();
-    const Walk walk = demo::LakeWalk(demo::kHeadStartSeconds);
-    for (int second = 0; second <= 40; second += 5) SendFix(walk(second), 5);
-  }
-
- private:
-  std::optional<HttpServer> geocoder_;
+  EveryScreen() { device.model = GetParam(); }
 };
 
 TEST_P(EveryScreen, IsReachedAndTidy) {
   setenv("WEXA_SCREENSHOTS", WEXA_SCREENS_FOLDER, /*replace=*/0);
   std::filesystem::create_directories(std::getenv("WEXA_SCREENSHOTS"));
-  StartOnTheWalk();
+  StartOnTheWalk(demo::DrawMapPicture);
   const bool keys_alone = device.model.smartphone;
   Hand hand(*ui, keys_alone);
   const bool landscape = device.model.screen.width > device.model.screen.height;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/system/http_client.h"
 #include "platform/system/utf8.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/qt/task_pump.h"
@@ -61,6 +62,8 @@ void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 UiThread& TheUiThread() {
   [[maybe_unused]] static const bool prepared = [] {
+    // The libraries behind HTTP are set up first, so that they shut down only after the thread.
+    const HttpClient first_client;
     qInstallMessageHandler(PrintQtMessage);
     return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0 && setenv("QT_NO_GLIB", "1", 1) == 0;
   }();

@@ -1,6 +1,3 @@
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QWindow>
 #include <algorithm>
 
 #include "platform/system/utf8.h"
@@ -9,9 +6,9 @@
 #include "platform/ui/qt/key_codes.h"
 #include "platform/ui/qt/scroll_widget.h"
 #include "platform/ui/qt/theme.h"
+#include "support/ui_input.h"
 #include "support/ui_inspection.h"
 
-// Pen and keys enter where the host's own do: at the screen's window.
 namespace wexa {
 namespace {
 
@@ -19,21 +16,12 @@ using namespace inspection;
 using Spot = std::optional<QPoint>;  // on the screen; nothing after a failure
 
 void SendPen(UiDriver& ui, QEvent::Type type, QPoint spot) {
-  ui.Start([type, spot] {
-    QWindow* window = ScreenWidget::Current()->windowHandle();
-    QMouseEvent event(type, spot, spot, window->mapToGlobal(spot),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
-    QCoreApplication::sendEvent(window, &event);
-  });
+  ui.Start([=] { InjectPen(type, spot); });
 }
 
 void SendKey(UiDriver& ui, int code, const QString& text = {}, Qt::KeyboardModifiers held = {}) {
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    ui.Start([=] {
-      QKeyEvent event(type, code, held, text);
-      QCoreApplication::sendEvent(ScreenWidget::Current()->windowHandle(), &event);
-    });
+    ui.Start([=] { InjectKey(type, code, text, held); });
   }
 }
 

@@ -7,7 +7,6 @@
 #include "core/text/format.h"
 #include "demo/lake_walk.h"
 #include "demo/landscape.h"
-#include "demo/map_picture.h"
 #include "platform/gfx/picture.h"
 #include "platform/system/device_folder.h"
 #include "platform/system/device_settings.h"
@@ -26,8 +25,8 @@ LatLon Corner(int east, int north) {
   return {LatitudeOf(spot), LongitudeOf(spot)};
 }
 
-bool AddMap(MapView& view) {
-  if (!CreateFolders(kMapFolder) || !WriteWholeFile(kMapFile, EncodePng(DrawMapPicture()))) {
+bool AddMap(MapView& view, const Bitmap& picture) {
+  if (!CreateFolders(kMapFolder) || !WriteWholeFile(kMapFile, EncodePng(picture))) {
     return false;
   }
   const MapEditLock lock(view.Maps);
@@ -80,7 +79,7 @@ void ChooseSettings(MapView& view) {
 
 }  // namespace
 
-bool FurnishDevice(const std::string& receiver_path) {
+bool FurnishDevice(const std::string& receiver_path, const Bitmap& map) {
   if (!PrepareDeviceFolder() ||
       !WriteWholeFile(kDeviceIniPath, Sprintf("[ports]\nCOM1 = %s\n", receiver_path))) {
     return false;
@@ -88,7 +87,7 @@ bool FurnishDevice(const std::string& receiver_path) {
   const DeviceSettings defaults;
   const RunObjects objects({0, 0, defaults.screen_width, defaults.screen_height});
   LoadStartupData();
-  if (!AddMap(*MainMapView)) return false;
+  if (!AddMap(*MainMapView, map)) return false;
   AddLandmarks(*MainMapView);
   AddTrackSoFar(*MainMapView);
   ChooseSettings(*MainMapView);

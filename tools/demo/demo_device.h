@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "platform/gfx/bitmap.h"
+
 namespace wexa::demo {
 
 // How long the walker has been on the way when the program starts.
 inline constexpr int kHeadStartSeconds = 600;
 
-// Fills the device folder with a calibrated map of the landscape, its landmarks as points, the
+// Fills the device folder with `map`, calibrated as the landscape, its landmarks as points, the
 // track walked so far, and a configuration that reads the receiver at `receiver_path`.
-bool FurnishDevice(const std::string& receiver_path);
+bool FurnishDevice(const std::string& receiver_path, const Bitmap& map);
 
 }  // namespace wexa::demo

@@ -10,6 +10,7 @@
 
 #include "demo/demo_device.h"
 #include "demo/lake_walk.h"
+#include "demo/map_picture.h"
 #include "platform/system/process.h"
 #include "receiver/simulated_receiver.h"
 
@@ -36,7 +37,7 @@ int RunIn(const std::string& folder, char** command) {
   setenv("WEXA_DEVICE", (folder + "/device").c_str(), 1);
   SimulatedReceiver receiver(folder + "/receiver");
   if (!receiver.IsPluggedIn()) return Fail("open a pseudo-terminal");
-  if (!FurnishDevice(receiver.Path())) return Fail("write the demo's files");
+  if (!FurnishDevice(receiver.Path(), DrawMapPicture())) return Fail("write the demo's files");
   receiver.StartWalking(LakeWalk(kHeadStartSeconds));
   return RunToItsEnd(command);
 }
