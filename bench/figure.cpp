@@ -40,12 +40,6 @@ Figure::Figure(std::string_view name, double budget, double (*measure)())
 
 const std::vector<Figure>& Figure::All() { return Registry(); }
 
-double BestSeconds(const Work& work, int rounds) {
-  double best = kNever;
-  for (int round = 0; round < rounds; ++round) best = std::min(best, Seconds(work));
-  return best;
-}
-
 double TimeRatio(const Work& work, const Work& baseline, int rounds) {
   double best_work = kNever;
   double best_baseline = kNever;

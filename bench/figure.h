@@ -24,11 +24,8 @@ struct Figure {
 
 using Work = std::function<void()>;
 
-// The shortest of `rounds` runs: other load on the machine only ever makes a run longer.
-double BestSeconds(const Work& work, int rounds = 7);
-
-// The best time of `work` over the best time of `baseline`. They run in turn, so that both meet the
-// same load.
+// The best time of `work` over the best time of `baseline`. Other load only ever makes a run
+// longer, and they run in turn, so that both meet the same.
 double TimeRatio(const Work& work, const Work& baseline, int rounds = 7);
 
 // The median ratio of the two in processor time, summed over all threads. For work on a thread of

@@ -4,6 +4,7 @@
 #include "core/no_value.h"
 #include "core/text/numbers.h"
 #include "core/time/nmea_clock.h"
+#include "core/units/units.h"
 #include "gps/nmea_parser.h"
 
 namespace wexa {
@@ -13,7 +14,6 @@ constexpr std::size_t kLongestClockText = 31;
 constexpr std::size_t kTooShortCoordinate = 6;
 constexpr double kLargestLatitude = 90;
 constexpr double kLargestLongitude = 180;
-constexpr float kKnotsPerKmh = 0.53997F;
 
 // Reads "dddmm.mmmm" and its hemisphere.
 std::optional<double> ParseLatLon(NmeaSentence& sentence, double largest) {
@@ -108,7 +108,8 @@ void NmeaParser::TakeAltitude(float altitude, std::optional<float> separation) {
 }
 
 void NmeaParser::TakeSpeed(std::optional<float> knots) {
-  if (knots && std::abs(*knots) < NoValue) StoreShown(CurrentFix.Speed, *knots / kKnotsPerKmh);
+  if (knots && std::abs(*knots) < NoValue)
+    StoreShown(CurrentFix.Speed, *knots / kNauticalMilesPerKm);
 }
 
 void NmeaParser::TakeCourse(std::optional<float> degrees) {

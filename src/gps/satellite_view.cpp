@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/drawing/pens_and_fonts.h"
 #include "core/drawing/text_block.h"
-#include "core/drawing/tools.h"
 #include "core/files/buffered_file.h"
 #include "core/geo/half_turn.h"
 #include "core/records/record_line.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/drawing/tools.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/geo/half_turn.h"
 #include "core/no_value.h"
 

@@ -6,8 +6,8 @@
 #include "core/device/adaptation.h"
 #include "core/drawing/busy_banner.h"
 #include "core/drawing/offscreen_bitmap.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/drawing/text_block.h"
-#include "core/drawing/tools.h"
 #include "core/globals/windows.h"
 #include "support/box_recorder.h"
 #include "support/ui_driver.h"
@@ -25,7 +25,8 @@ bool Shows(const Bitmap& bitmap, const PixelRect& area, Colour colour) {
 TEST(Drawing, ATextBlockSharesItsBoxAmongItsLines) {
   Bitmap bitmap({60, 120});
   Canvas canvas(bitmap);
-  canvas.SetFont(GetCachedFont(0, 33, kFontSemibold));
+  const Font font = GetCachedFont(0, 33, kFontSemibold);
+  canvas.SetFont(font);
   EXPECT_EQ(MeasureTextBlock(L"H\nHH", canvas), (PixelSize{canvas.MeasureText(L"HH").width, 79}));
   EXPECT_EQ(DrawTextBlockLeft(L"", bitmap.Bounds(), canvas, kRed, kBlack), 0);
   EXPECT_EQ(DrawTextBlockRight(L"H\n\nH", bitmap.Bounds(), canvas, kRed, kBlack), 3);
@@ -36,7 +37,7 @@ TEST(Drawing, ATextBlockSharesItsBoxAmongItsLines) {
 
   Bitmap plain({60, 120});
   Canvas plain_canvas(plain);
-  plain_canvas.SetFont(canvas.CurrentFont());
+  plain_canvas.SetFont(font);
   DrawTextBlockRight(L"H\n\nH", plain.Bounds(), plain_canvas, std::nullopt, kBlack);
   EXPECT_NE(bitmap, plain);
 }

@@ -147,8 +147,8 @@ TEST(BinaryRecords, AreLittleEndianAndMustFitExactly) {
   int number = 0;
   std::wstring text;
   double real = 0;
-  EXPECT_FALSE(UnpackBinaryRecord(bytes, number, text));
-  EXPECT_FALSE(UnpackBinaryRecord(bytes, number, text, real, number));
+  EXPECT_FALSE(UnpackBinaryRecord(bytes, number, CountedText{text, 4}));
+  EXPECT_FALSE(UnpackBinaryRecord(bytes, number, CountedText{text, 4}, real, number));
   EXPECT_TRUE(UnpackBinaryRecord(bytes, number, CountedText{text, 3}, real));
   EXPECT_EQ(std::tie(number, text, real), std::tuple(7, L"ab", 1.5));
   EXPECT_EQ(PackBinaryRecord(std::wstring(300, L'x')).size(), 256u);

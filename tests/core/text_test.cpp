@@ -45,7 +45,7 @@ TEST(Numbers, ScanLikeScanfWithoutItsSurprises) {
   }
   std::string_view text = "48.5,3";
   EXPECT_EQ(TakeDouble(text), 48.5);
-  EXPECT_EQ(TakeInt(text), std::nullopt);
+  EXPECT_EQ(TakeDouble(text), std::nullopt);
   EXPECT_EQ(text, ",3");
 }
 

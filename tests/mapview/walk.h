@@ -45,8 +45,9 @@ class WalkTest : public testing::Test {
 
   GpsFix FixAt(const Step& step) {
     clock.Advance(step.seconds * 1000);
-    return {step.place.Latitude(), step.place.Longitude(), step.speed, step.altitude, step.course,
-            40, GetLocalTimeDays()};
+    return {
+        step.place.Latitude(), step.place.Longitude(), step.speed, step.altitude, step.course, 40,
+        GetLocalTimeDays()};
   }
 
   void Feed(const Step& step) {

@@ -20,12 +20,10 @@ void Fill(const Dialog& dialog) {
   tree.Insert(TreeEntry::kNone, {L"Home", 0, 9});
 }
 
-// Replaces the very entry that is opening, as the lists of points do.
+// Fills a group as it opens, as the lists of points do.
 void FillHarbours(const TreeView& tree, TreeEntry group) {
   if (tree.Item(tree.FirstChild(group)).text != L"*") return;
-  const TreeItem item = tree.Item(group);
-  tree.Delete(group);
-  group = tree.Insert(TreeEntry::kNone, item, TreePlace::kSorted);
+  tree.DeleteChildren(group);
   tree.Insert(group, {L"Sauzon", 0, -7}, TreePlace::kSorted);
   tree.Insert(group, {L"brest", 0, 3}, TreePlace::kSorted);
   tree.Expand(group);

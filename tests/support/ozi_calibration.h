@@ -17,8 +17,10 @@ struct MapEdges {
 
 // The OziExplorer calibration file of a square image.
 inline std::string OziCalibration(std::string_view image, int side, const MapEdges& edges) {
-  std::string text = Sprintf("OziExplorer Map Data File Version 2.2\r\n%s\r\nC:\\Scans\\%s\r\n"
-                             "MMPNUM,4\r\n", image, image);
+  std::string text = Sprintf(
+      "OziExplorer Map Data File Version 2.2\r\n%s\r\nC:\\Scans\\%s\r\n"
+      "MMPNUM,4\r\n",
+      image, image);
   for (int corner = 1; corner <= 4; ++corner) {
     const bool right = corner == 2 || corner == 3;
     const bool bottom = corner > 2;

@@ -10,7 +10,7 @@
 #include "core/data/colour_word.h"
 #include "core/data/point.h"
 #include "core/flags.h"
-#include "core/geo/utm.h"
+#include "core/geo/lat_lon.h"
 
 namespace wexa {
 

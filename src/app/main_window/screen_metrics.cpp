@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/device/adaptation.h"
-#include "core/drawing/tools.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/globals/state_flags.h"
 #include "platform/ui/screen.h"
 

@@ -24,7 +24,8 @@ enum class TrackLoad { kAppend, kReplace };
 // Appends the file's points to the layer, after a gap, or puts them in the place of its own. With a
 // `style` they lose theirs. A file that does not open changes nothing, silently.
 ReadOutcome LoadTrackLayer(int layer, const std::wstring& path,
-                           std::optional<ColourWord> style = {}, TrackLoad how = TrackLoad::kAppend);
+                           std::optional<ColourWord> style = {},
+                           TrackLoad how = TrackLoad::kAppend);
 
 enum class TrackFileForm { kText, kBinary };
 

@@ -5,6 +5,7 @@
 
 #include "app/settings/folders.h"
 #include "core/drawing/busy_banner.h"
+#include "core/geo/lat_lon.h"
 #include "mapview/map_view.h"
 #include "platform/system/file.h"
 #include "platform/system/file_system.h"
@@ -16,7 +17,7 @@ File OpenTrackJournal(File::Mode mode) { return File(TrackJournalFile(), mode); 
 
 // After a power cut a file may end in zeros, or in anything.
 bool IsPlausible(const GpsFix& fix) {
-  return std::abs(fix.Latitude) <= 90 && std::abs(fix.Longitude) <= 180 && fix != GpsFix{} &&
+  return IsOnGlobe({fix.Latitude, fix.Longitude}) && fix != GpsFix{} &&
          std::isfinite(fix.Speed + fix.Altitude + fix.Signal + fix.Time);
 }
 

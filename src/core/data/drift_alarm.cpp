@@ -3,13 +3,10 @@
 #include "core/files/buffered_file.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
+#include "core/units/units.h"
 
 namespace wexa {
-namespace {
-
-constexpr float kMetresPerKm = 1000;
-
-}  // namespace
+namespace {}  // namespace
 
 DriftAlarm::DriftAlarm() {
   AlertFlags = DriftStaticNavOff;

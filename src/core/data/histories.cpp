@@ -9,7 +9,6 @@
 namespace wexa {
 namespace {
 
-constexpr float kKmPerHalfTurnSingle = 20037.508f;
 constexpr float kMergeMetres = 1;
 constexpr int kRingMemoryError = 3001;
 
@@ -41,7 +40,7 @@ float PositionHistory::GetApproachSpeed(HalfTurn target_longitude, HalfTurn targ
   const auto distance_from = [&](const Sample& sample) {
     return HalfTurnsBetween(sample.longitude, sample.latitude, target_longitude, target_latitude);
   };
-  return (distance_from(Oldest()) - distance_from(Newest())) * kKmPerHalfTurnSingle / hours;
+  return (distance_from(Oldest()) - distance_from(Newest())) * kKmPerHalfTurnF / hours;
 }
 
 void PositionHistory::Push(const Sample& sample) {
@@ -63,7 +62,7 @@ void AltitudeHistory::Add(HalfTurn longitude, HalfTurn latitude, float altitude,
   if (SampleCount() == 0) return Push({longitude, latitude, time, altitude});
   Sample& newest = Newest();
   const float metres = HalfTurnsBetween(newest.longitude, newest.latitude, longitude, latitude) *
-                       kKmPerHalfTurnSingle * 1000;
+                       kKmPerHalfTurnF * 1000;
   if (MergeNearSamples && metres <= kMergeMetres) {
     newest.altitude = altitude;
     newest.time = time;

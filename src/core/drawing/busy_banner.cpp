@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/drawing/tools.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/globals/screen_factor.h"
 #include "platform/ui/screen.h"
 

@@ -12,6 +12,9 @@ inline constexpr double kDegreesPerHalfTurn = 180.0;
 inline constexpr double kKmPerHalfTurn = 20037.508342789;
 inline constexpr double kMetresPerHalfTurn = 20037508.0;
 
+// For the results that are defined in single precision.
+inline constexpr float kKmPerHalfTurnF = static_cast<float>(kKmPerHalfTurn);
+
 constexpr double DegreesToRadians(double degrees) { return degrees * kPi / kDegreesPerHalfTurn; }
 constexpr double RadiansToDegrees(double radians) { return radians * kDegreesPerHalfTurn / kPi; }
 

@@ -13,7 +13,6 @@ constexpr double kMinorAxis = 6356752.314;
 constexpr double kScale = 0.9996;
 constexpr double kFalseEasting = 500000.0;
 constexpr double kFalseNorthing = 10000000.0;
-constexpr int kLastZone = 60;
 
 constexpr double kSecondEccentricity2 =
     (kMajorAxis * kMajorAxis - kMinorAxis * kMinorAxis) / (kMinorAxis * kMinorAxis);
@@ -62,15 +61,15 @@ struct Parallel {
   double normal_radius = kMajorAxis * kMajorAxis / (kMinorAxis * std::sqrt(1 + nu2));
 };
 
-int ZoneOf(double longitude) {
-  if (longitude == 180) return kLastZone;
-  // Bounded only so that a damaged longitude still converts to an integer.
-  return static_cast<int>(std::fmin((longitude + 180) / 6 + 1, NoValue));
-}
-
 double CentralMeridian(int zone) { return DegreesToRadians(6 * std::fabs(zone) - 183); }
 
 }  // namespace
+
+int UtmZoneOf(double longitude) {
+  if (longitude == 180) return kLastUtmZone;
+  // Bounded only so that a damaged longitude still converts to an integer.
+  return static_cast<int>(std::fmin((longitude + 180) / 6 + 1, NoValue));
+}
 
 double ComputeMeridianArc(double latitude) {
   return kRectifyingRadius * AddSineSeries(latitude, kArcSeries);
@@ -84,7 +83,7 @@ UtmPosition LatLonToUtm(double latitude, double longitude) {
   if (IsAbsentCoordinate(latitude) || IsAbsentCoordinate(longitude)) {
     return {kAbsentCoordinate, kAbsentCoordinate, -NoValue};
   }
-  const int zone = ZoneOf(longitude);
+  const int zone = UtmZoneOf(longitude);
   const double phi = DegreesToRadians(latitude);
   const auto [cos, t, t2, t4, t6, nu2, nu4, radius] = Parallel(phi);
 

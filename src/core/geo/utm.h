@@ -1,18 +1,19 @@
 #pragma once
 
+#include "core/geo/lat_lon.h"
+
 namespace wexa {
 
-// Degrees on WGS84, south and west negative.
-struct LatLon {
-  double Latitude = 0;
-  double Longitude = 0;
-};
+inline constexpr int kLastUtmZone = 60;
 
 struct UtmPosition {
   double Easting = 0;
   double Northing = 0;
   int Zone = 0;  // 1 to 60, negative in the southern hemisphere
 };
+
+// The zone's number, without the sign of a hemisphere.
+int UtmZoneOf(double longitude);
 
 // An absent input gives -NoValue in every output. No range is checked.
 UtmPosition LatLonToUtm(double latitude, double longitude);

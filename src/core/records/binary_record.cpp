@@ -87,8 +87,6 @@ void BinaryUnpacker::Unpack(double& value) {
   if (const auto word = TakeWord<std::uint64_t>()) value = std::bit_cast<double>(*word);
 }
 
-void BinaryUnpacker::Unpack(std::wstring& text) { UnpackText<std::uint8_t>(text, kAnySize); }
-
 void BinaryUnpacker::Unpack(CountedText field) { UnpackText<std::uint8_t>(field.text, field.size); }
 
 void BinaryUnpacker::Unpack(LongText<std::wstring> field) {

@@ -53,7 +53,6 @@ class BinaryUnpacker {
   void Unpack(int& value);
   void Unpack(float& value);
   void Unpack(double& value);
-  void Unpack(std::wstring& text);
   void Unpack(CountedText field);
   void Unpack(LongText<std::wstring> field);
 

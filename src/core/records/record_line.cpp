@@ -34,8 +34,6 @@ void RecordLine::Read(float& value) { value = ScanFloat(ReadPlain()).value_or(0)
 
 void RecordLine::Read(double& value) { value = ScanDouble(ReadPlain()).value_or(0); }
 
-void RecordLine::Read(std::string& counted_text) { counted_text = ReadCounted(kTextSize); }
-
 void RecordLine::Read(std::wstring& counted_text) { Read(CountedText{counted_text, kTextSize}); }
 
 void RecordLine::Read(CountedText field) {

@@ -29,7 +29,6 @@ class RecordLine {
   void Read(bool& value);
   void Read(float& value);
   void Read(double& value);
-  void Read(std::string& counted_text);
   void Read(std::wstring& counted_text);
   void Read(CountedText field);
   void Read(LongText<std::wstring> field);

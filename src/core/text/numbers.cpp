@@ -48,7 +48,6 @@ std::optional<float> ScanFloat(std::wstring_view text) { return ScanFloat(AsciiP
 std::optional<double> ScanDouble(std::string_view text) { return Take<double>(text); }
 std::optional<double> ScanDouble(std::wstring_view text) { return ScanDouble(AsciiPrefix(text)); }
 
-std::optional<int> TakeInt(std::string_view& text) { return Take<int>(text); }
 std::optional<double> TakeDouble(std::string_view& text) { return Take<double>(text); }
 
 }  // namespace wexa

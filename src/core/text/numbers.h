@@ -16,7 +16,6 @@ std::optional<double> ScanDouble(std::string_view text);
 std::optional<double> ScanDouble(std::wstring_view text);
 
 // The same, and the number is taken off the text. Without a number the text stays as it is.
-std::optional<int> TakeInt(std::string_view& text);
 std::optional<double> TakeDouble(std::string_view& text);
 
 }  // namespace wexa

@@ -5,6 +5,8 @@ namespace wexa {
 // Days since 2000-09-26 00:00 local time. Track files, the journal and the tile index hold it.
 using DayStamp = double;
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 3600;
 inline constexpr double kSecondsPerDay = 86400.0;
 
 // Now, to the whole second.

@@ -10,7 +10,7 @@ namespace {
 
 std::wstring FormatUnsignedDuration(double days, bool short_form) {
   const std::int64_t total_seconds = CountSubdivisions(days * 24, {60, 60});
-  const std::int64_t hours = total_seconds / 3600;
+  const std::int64_t hours = total_seconds / kSecondsPerHour;
   const std::int64_t minutes = total_seconds / 60 % 60;
   const std::int64_t seconds = total_seconds % 60;
   if (short_form) {

@@ -14,6 +14,7 @@ constexpr Units UnitsFromFlags(bool imperial, bool nautical) {
   return imperial ? Units::kImperial : nautical ? Units::kNautical : Units::kMetric;
 }
 
+inline constexpr float kMetresPerKm = 1000;
 inline constexpr float kMilesPerKm = 0.62137f;
 inline constexpr float kNauticalMilesPerKm = 0.53997f;
 inline constexpr float kFeetPerMetre = 3.28083f;

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/geo/utm.h"
+#include "core/geo/lat_lon.h"
 #include "maps/calibration/plane_geometry.h"
 
 namespace wexa {

@@ -7,6 +7,7 @@
 
 #include "core/files/buffered_file.h"
 #include "core/files/paths.h"
+#include "core/geo/utm.h"
 #include "core/records/record_line.h"
 #include "core/text/strings.h"
 #include "maps/calibration/extrapolate_corners.h"

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "core/time/day_stamp.h"
+
 namespace wexa {
 namespace {
 
-constexpr float kSecondsPerHour = 3600;
 constexpr int kOnTheWayDegrees = 20;
 constexpr int kSameCourseDegrees = 45;
 

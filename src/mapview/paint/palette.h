@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/drawing/tools.h"
+#include "core/drawing/pens_and_fonts.h"
 
 namespace wexa {
 

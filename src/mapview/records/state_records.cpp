@@ -4,13 +4,12 @@
 #include "core/files/buffered_file.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
+#include "core/units/units.h"
 #include "mapview/map_view.h"
 #include "mapview/records/record_tags.h"
 
 namespace wexa {
 namespace {
-
-constexpr float kMetresPerKm = 1000;
 
 template <typename Value>
 Value Take(RecordLine& record) {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/geo/lat_lon.h"
 #include "gps/gps_fix.h"
 #include "mapview/map_view.h"
 
@@ -11,8 +12,8 @@ constexpr int kFixPointError = 613;
 
 // A damaged journal can hold anything.
 bool IsUsable(const GpsFix& fix) {
-  return std::abs(fix.Latitude) <= 90 && std::abs(fix.Longitude) <= 180 &&
-         std::isfinite(fix.Speed) && std::isfinite(fix.Altitude) && std::isfinite(fix.Time);
+  return IsOnGlobe({fix.Latitude, fix.Longitude}) && std::isfinite(fix.Speed) &&
+         std::isfinite(fix.Altitude) && std::isfinite(fix.Time);
 }
 
 TrackSample SampleOf(const GpsFix& fix) {

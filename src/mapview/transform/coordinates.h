@@ -7,9 +7,6 @@
 
 namespace wexa {
 
-// For the results that are defined in single precision.
-inline constexpr float kKmPerHalfTurnF = static_cast<float>(kKmPerHalfTurn);
-
 struct HalfTurnPosition {
   HalfTurn Latitude = 0;
   HalfTurn Longitude = 0;

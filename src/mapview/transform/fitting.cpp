@@ -167,7 +167,7 @@ void MapView::UpdateScaleBar() {
   RoundDistance round = ScaleBarValue(scale / kKmPerHalfTurnF, Metrics.ScaleBarLength, GetUnits());
   const double km = round.Metres / 1000.0;
   const HalfTurn half_turns = km / kKmPerHalfTurn;
-  ScaleBarPoint = {std::move(round.Label), km, half_turns, static_cast<int>(half_turns * scale)};
+  ScaleBarPoint = {std::move(round.Label), half_turns, static_cast<int>(half_turns * scale)};
 }
 
 }  // namespace wexa

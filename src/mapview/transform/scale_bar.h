@@ -10,7 +10,6 @@ namespace wexa {
 // A round distance, which the scale bar and the grid show.
 struct ScaleBar {
   std::wstring Label;
-  double Km = 0;
   HalfTurn HalfTurns = 0;
   int Pixels = 0;
 };

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "platform/gfx/canvas.h"
-#include "platform/gfx/picture.h"
 
 namespace wexa {
 
 Bitmap::Bitmap(PixelSize size, Colour fill)
     : size_{std::max(size.width, 0), std::max(size.height, 0)},
       pixels_(static_cast<std::size_t>(size_.width) * size_.height, ToPixel(fill)) {}
-
-Bitmap Bitmap::Scaled(PixelSize size) const {
-  if (IsEmpty()) return Bitmap(size);
-  return ToBitmap(ToPicture(*this).Scaled(size));
-}
 
 Bitmap Bitmap::Cropped(const PixelRect& area) const {
   const PixelRect inside = area.Intersection(Bounds());

@@ -29,8 +29,6 @@ class Bitmap {
   // The point must lie inside. Compare the result with ToPixel(colour).
   Pixel At(PixelPoint point) const { return Row(point.y)[point.x]; }
 
-  // The whole picture, smoothly stretched to `size`.
-  Bitmap Scaled(PixelSize size) const;
   // The part of the picture that lies inside `area`.
   Bitmap Cropped(const PixelRect& area) const;
 

@@ -4,7 +4,6 @@
 #include <QImageReader>
 #include <algorithm>
 
-#include "platform/gfx/canvas.h"
 #include "platform/gfx/qt_image.h"
 #include "platform/system/file.h"
 #include "platform/system/file_system.h"
@@ -72,12 +71,6 @@ Picture ToPicture(const Bitmap& bitmap) {
     return qRgb(colour.red, colour.green, colour.blue);
   });
   return picture;
-}
-
-Bitmap ToBitmap(const Picture& picture) {
-  Bitmap bitmap(picture.size);
-  Canvas(bitmap).DrawPicture(picture, {});
-  return bitmap;
 }
 
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {

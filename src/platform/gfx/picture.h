@@ -32,8 +32,6 @@ Picture EmbeddedPicture(std::string_view name);
 std::optional<Picture> LoadPictureFile(std::wstring_view path);
 
 Picture ToPicture(const Bitmap& bitmap);
-// Transparent parts become white.
-Bitmap ToBitmap(const Picture& picture);
 
 // The bytes of a PNG file that shows `bitmap`.
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap);

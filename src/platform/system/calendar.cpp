@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <tuple>
 
 namespace wexa {
 namespace {
@@ -12,16 +11,7 @@ namespace chrono = std::chrono;
 // About 30,000 years either way: what the standard calendar can hold.
 constexpr std::int64_t kCalendarReach = 950'000'000'000'000;
 
-auto Fields(const CalendarTime& time) {
-  return std::tie(time.year, time.month, time.day, time.hour, time.minute, time.second,
-                  time.millisecond);
-}
-
 }  // namespace
-
-bool CalendarTime::operator==(const CalendarTime& other) const {
-  return Fields(*this) == Fields(other);
-}
 
 CalendarTime ToCalendar(std::int64_t milliseconds) {
   const chrono::sys_time<chrono::milliseconds> moment{
@@ -37,7 +27,6 @@ CalendarTime ToCalendar(std::int64_t milliseconds) {
       .minute = static_cast<int>(time.minutes().count()),
       .second = static_cast<int>(time.seconds().count()),
       .millisecond = static_cast<int>(time.subseconds().count()),
-      .day_of_week = static_cast<int>(chrono::weekday(midnight).c_encoding()),
   };
 }
 

@@ -12,9 +12,8 @@ struct CalendarTime {
   int minute = 0;
   int second = 0;
   int millisecond = 0;
-  int day_of_week = 0;  // 0 is Sunday; derived, and never read by the functions below
 
-  bool operator==(const CalendarTime& other) const;  // ignores `day_of_week`
+  bool operator==(const CalendarTime& other) const = default;
 };
 
 // Between a calendar record and milliseconds since 1970-01-01 00:00 of the same zone.

@@ -99,18 +99,4 @@ std::string ToHostPath(std::wstring_view device_path) {
   return path;
 }
 
-std::wstring ToDevicePath(std::string_view host_path) {
-  for (const std::wstring_view base : {std::wstring_view(), kHomeLink}) {
-    const std::string host_base = ToHostPath(base);
-    for (const std::string& folder : {host_base, ResolveHostPath(host_base)}) {
-      if (!IsWithin(host_path, folder)) continue;
-      std::wstring path(base);
-      const std::wstring rest = FromUtf8(host_path.substr(folder.size()));
-      for (const std::wstring_view name : SplitDevicePath(rest)) (path += L'\\') += name;
-      return path.empty() ? L"\\" : path;
-    }
-  }
-  return {};
-}
-
 }  // namespace wexa

@@ -21,7 +21,4 @@ bool PrepareDeviceFolder();
 // starts at "\", ".." never climbs above it, and case is ignored where the exact name is absent.
 std::string ToHostPath(std::wstring_view device_path);
 
-// The device's name for an absolute host path; empty when the device cannot reach it.
-std::wstring ToDevicePath(std::string_view host_path);
-
 }  // namespace wexa

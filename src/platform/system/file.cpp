@@ -158,12 +158,6 @@ bool File::Write(const void* bytes, std::size_t count) {
   return !state_->failed;
 }
 
-bool File::Sync() {
-  if (!state_) return false;
-  if (fdatasync(state_->file.Get()) != 0) state_->failed = true;
-  return !state_->failed;
-}
-
 bool File::Close() {
   const std::unique_ptr<State> state = std::move(state_);
   if (!state || state->failed) return false;

@@ -39,9 +39,6 @@ class File {
   bool Write(std::span<const std::uint8_t> bytes) { return Write(bytes.data(), bytes.size()); }
   bool Write(std::string_view text) { return Write(text.data(), text.size()); }
 
-  // Waits until what was written is on the disk.
-  bool Sync();
-
   // True when the file was open and everything was written. A replacement is synced and renamed
   // over the old file; after any failure the old file is whole.
   bool Close();

@@ -7,7 +7,7 @@
 namespace wexa {
 
 enum class BoxButtons { kOk, kYesNo, kYesNoCancel };
-enum class BoxIcon { kNone, kInformation, kQuestion, kWarning, kError };
+enum class BoxIcon { kNone, kInformation, kQuestion, kWarning };
 enum class Answer { kOk, kYes, kNo, kCancel };
 
 struct MessageBox {

@@ -64,7 +64,6 @@ Window CreateMainWindow(std::wstring_view title, MainWindowProcedure procedure) 
   pane->Initialise();
   pane->show();
   pane->RestoreFocus();
-  pane->Handle().PostEvent({WindowEvent::kActivate});
   pane->Handle().Invalidate();
   return pane->Handle();
 }

@@ -23,10 +23,6 @@ TreeEntry TreeView::Insert(TreeEntry parent, const TreeItem& item, TreePlace pla
   return tree ? tree->Insert(parent, item, place) : TreeEntry::kNone;
 }
 
-void TreeView::Delete(TreeEntry entry) const {
-  if (TreeWidget* tree = WidgetOf(*this)) tree->Delete(entry);
-}
-
 void TreeView::DeleteChildren(TreeEntry parent) const {
   if (TreeWidget* tree = WidgetOf(*this)) tree->DeleteChildren(parent);
 }

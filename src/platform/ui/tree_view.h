@@ -31,7 +31,6 @@ class TreeView : public Control {
   // fill needs no precautions.
   TreeEntry Insert(TreeEntry parent, const TreeItem& item,
                    TreePlace place = TreePlace::kLast) const;
-  void Delete(TreeEntry entry) const;
   void DeleteChildren(TreeEntry parent) const;
   void Clear() const { DeleteChildren(TreeEntry::kNone); }
 

@@ -47,13 +47,6 @@ bool Window::Send(const WindowEvent& event) const {
   return pane && pane->Send(event);
 }
 
-void Window::SetTitle(std::wstring_view title) const {
-  if (Pane* pane = Pane::Find(*this)) {
-    pane->SetTitle(ToQt(title));
-    ScreenWidget::Current()->Arrange();
-  }
-}
-
 void Window::SetMenuBar(const MenuBarTemplate* bar) const {
   if (Pane* pane = Pane::Find(*this)) {
     pane->SetMenuBar(bar ? std::optional(*bar) : std::nullopt);

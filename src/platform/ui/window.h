@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -18,9 +17,9 @@ class Window {
   constexpr Window() = default;
   constexpr explicit Window(std::uint32_t serial) : serial_(serial) {}
 
-  constexpr std::uint32_t Serial() const { return serial_; }
   constexpr explicit operator bool() const { return serial_ != 0; }
-  constexpr auto operator<=>(const Window&) const = default;
+  constexpr bool operator==(const Window&) const = default;
+  constexpr bool operator<(const Window& other) const { return serial_ < other.serial_; }
 
   // Any thread. What is posted arrives in order, also while a dialog or box covers the window, and
   // is dropped when the window closes first.
@@ -39,7 +38,6 @@ class Window {
   // UI thread only.
   // Calls the window's procedure at once and returns its answer.
   bool Send(const WindowEvent& event) const;
-  void SetTitle(std::wstring_view title) const;
   // Null removes the bar. On a Pocket PC a dialog makes room for its bar; on a Smartphone that room
   // is always kept. The main window's soft keys work but take no room.
   void SetMenuBar(const MenuBarTemplate* bar) const;

@@ -19,11 +19,10 @@ enum class ScrollAction { kLineBack, kLineForward, kPageBack, kPageForward, kDra
 // fills. Setting a control's value from code causes no event; for trees see TreeView.
 struct WindowEvent {
   enum Kind {
-    kInit,      // first of all, before the window is seen
-    kSize,      // after kInit, and whenever the client area changes
-    kActivate,  // the window is in front: after the first kSize, and when what covered it closed
-    kPaint,     // after kSize, kActivate and Invalidate; draw through a WindowCanvas
-    kClose,     // main window only: see RequestClose
+    kInit,   // first of all, before the window is seen
+    kSize,   // after kInit, and whenever the client area changes
+    kPaint,  // after kSize and Invalidate, and on coming to the front; draw on a WindowCanvas
+    kClose,  // main window only: see RequestClose
 
     kCommand,      // id: a button, check or radio box, menu item, soft key, or PostCommand
     kTextChanged,  // id: the user changed the text of an edit or an editable combo box

@@ -30,8 +30,7 @@ TEST(ClockTest, SettingTheDeviceClockLeavesTheHostsAlone) {
   EXPECT_FALSE(SetUtcTime({2010, 4, 30, 24}));
 
   const CalendarTime local = LocalTime();
-  EXPECT_EQ(std::tie(local.month, local.day, local.hour, local.day_of_week),
-            std::tuple(8, 1, 1, 0));
+  EXPECT_EQ(std::tie(local.month, local.day, local.hour), std::tuple(8, 1, 1));
   EXPECT_EQ(ZoneOffsetMinutes(), -120);
   EXPECT_LT(std::abs(std::time(nullptr) - host_before), 60);
   EXPECT_LT(std::abs(Ticks() - ticks_before), 60'000);

@@ -40,14 +40,6 @@ TEST_F(FilesTest, PathsStayInsideTheDeviceFolderAndIgnoreCase) {
   for (const auto& [path, host] : cases) EXPECT_EQ(ToHostPath(path), device.Root() + host);
 }
 
-TEST_F(FilesTest, HostPathsComeBackAsDevicePaths) {
-  ASSERT_TRUE(PrepareDeviceFolder());
-  EXPECT_EQ(ToDevicePath(device.Root()), L"\\");
-  EXPECT_EQ(ToDevicePath(device.Root() + "/Temp/a.gpx"), L"\\Temp\\a.gpx");
-  EXPECT_EQ(ToDevicePath(std::getenv("HOME") + std::string("/b.gpx")), L"\\Home\\b.gpx");
-  EXPECT_EQ(ToDevicePath(device.Root() + "-other/a.gpx"), L"");
-}
-
 TEST_F(FilesTest, FirstStartInstallsWhatIsMissingAndKeepsWhatIsThere) {
   device.Write(L"\\Program Files\\WexaVelmora\\POP.wav", "mine");
   ASSERT_TRUE(PrepareDeviceFolder());

@@ -28,8 +28,8 @@ class XmlScanner {
   bool Is(std::string_view tag) const;
   bool Opens(std::string_view start_of_tag) const;
 
-  // Moves on to `end_tag`, or up to a landmark, and returns the first 4,095 bytes of what came before it: trimmed,
-  // decoded, and with its entities undone.
+  // Moves on to `end_tag`, or up to a landmark, and returns the first 4,095 bytes of what came
+  // before it: trimmed, decoded, and with its entities undone.
   std::wstring TextUpTo(std::string_view end_tag);
 
  private:

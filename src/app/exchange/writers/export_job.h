@@ -6,7 +6,7 @@
 
 #include "app/exchange/export_settings.h"
 #include "core/files/buffered_file.h"
-#include "core/geo/utm.h"
+#include "core/geo/lat_lon.h"
 #include "core/text/format.h"
 #include "platform/system/calendar.h"
 

@@ -10,6 +10,7 @@
 #include "app/services.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
+#include "core/time/day_stamp.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/drift_alarm.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 using namespace drift_alarm;
 
-constexpr int kLongestPeriod = 24 * 3600;
+constexpr int kLongestPeriod = 24 * kSecondsPerHour;
 constexpr int kUnknownSetting = -1;
 
 class DriftAlarmDialogProc final : public DialogScreen {

@@ -9,7 +9,7 @@
 #include "app/settings/folders.h"
 #include "app/soft_timers.h"
 #include "app/storage/program_data.h"
-#include "core/drawing/tools.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/globals/screen_factor.h"
 #include "core/globals/state_flags.h"
 #include "platform/gfx/picture.h"

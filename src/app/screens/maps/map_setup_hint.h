@@ -9,9 +9,7 @@ namespace wexa {
 // Has a long press on the map run `reopen`, and says so the first time.
 inline void OfferReturnToMapSetup(void (*reopen)()) {
   GoBackDialog = reopen;
-  if (StateFlags.Has(MapSetupHintShown)) return;
-  ShowStatusMessage(L"Click on screen to go back\nto map setup");
-  StateFlags.Set(MapSetupHintShown);
+  ShowHintOnce(StateFlags, MapSetupHintShown, L"Click on screen to go back\nto map setup");
 }
 
 }  // namespace wexa

@@ -1,9 +1,9 @@
 #include "app/screens/maps/utm_zone_dialog.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/screens/framework/fields/stepped_field.h"
+#include "core/geo/utm.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/utm_zone.h"
 
@@ -12,13 +12,11 @@ namespace {
 
 using namespace utm_zone;
 
-constexpr int kLastZone = 60;
-
 int ProposedZone(const MapView& view) {
   const LiveFixValues fix = view.Live.Values();
-  const int zone = static_cast<int>(std::floor((fix.Longitude + 180) / 6)) + 1;
+  const int zone = UtmZoneOf(fix.Longitude);
   const int proposed = !fix.HasPosition ? view.UtmZone : fix.Latitude < 0 ? -zone : zone;
-  return std::clamp(proposed, -kLastZone, kLastZone);
+  return std::clamp(proposed, -kLastUtmZone, kLastUtmZone);
 }
 
 class UtmZoneDialogProc final : public DialogScreen {
@@ -37,7 +35,7 @@ class UtmZoneDialogProc final : public DialogScreen {
     End(kOk);
   }
 
-  NumberField zone_{*this, {kZone, kLess, kMore}, 1, kLastZone};
+  NumberField zone_{*this, {kZone, kLess, kMore}, 1, kLastUtmZone};
 };
 
 }  // namespace

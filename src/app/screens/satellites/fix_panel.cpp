@@ -20,6 +20,12 @@ struct Cell {
 
 // Lines of cells, from the top of a canvas down.
 struct CellWriter {
+  void WritePairs(std::initializer_list<Cell> cells) {
+    for (const Cell& cell : cells) {
+      DrawLabelValuePair(canvas, canvas.Size().width, position, cell.label, cell.value, colour);
+    }
+  }
+
   void Write(std::initializer_list<Cell> cells, std::span<const int> columns) {
     for (const Cell& cell : cells) {
       DrawLabelValueCell(canvas, canvas.Size().width, position, cell.label, cell.value, colour,
@@ -32,7 +38,6 @@ struct CellWriter {
   CellPosition position;
 };
 
-constexpr int kPairColumns[] = {50, 50};
 constexpr int kUtmColumns[] = {40, 40, 20};
 
 LatLon LastPosition(const GpsFix& fix) {
@@ -54,10 +59,9 @@ void WriteUtm(CellWriter& writer, LatLon position) {
 
 void WritePosition(CellWriter& writer, LatLon position, CoordinateFormat format) {
   if (format == CoordinateFormat::kUtm) return WriteUtm(writer, position);
-  writer.Write(
+  writer.WritePairs(
       {{L"Lat:", FormatCoordinate(position.Latitude, CoordinateAxis::kLatitude, format)},
-       {L"Lon:", FormatCoordinate(position.Longitude, CoordinateAxis::kLongitude, format)}},
-      kPairColumns);
+       {L"Lon:", FormatCoordinate(position.Longitude, CoordinateAxis::kLongitude, format)}});
 }
 
 }  // namespace
@@ -72,13 +76,12 @@ void DrawFixPanel(Canvas& canvas, const NmeaState& receiver, int view_heading) {
   const GpsFix& fix = receiver.CurrentFix;
   CellWriter writer{canvas, palette.marker};
   WritePosition(writer, LastPosition(fix), view.GetCoordinateFormat());
-  writer.Write({{L"Speed:", FormatSpeed(fix.Speed, view.GetUnits(), true)},
-                {L"Signal:", FormatDecibel(fix.Signal)},
-                {L"Altitude:", FormatAltitude(fix.Altitude, view.GetUnits())},
-                {L"DOP:", Sprintf(L"%0.1f", receiver.Dop)},
-                {L"Time:", Sprintf(L"%s", receiver.UtcTimeText)},
-                {L"Course:", Sprintf(L"%d / %d", fix.Course, view_heading)}},
-               kPairColumns);
+  writer.WritePairs({{L"Speed:", FormatSpeed(fix.Speed, view.GetUnits(), true)},
+                     {L"Signal:", FormatDecibel(fix.Signal)},
+                     {L"Altitude:", FormatAltitude(fix.Altitude, view.GetUnits())},
+                     {L"DOP:", Sprintf(L"%0.1f", receiver.Dop)},
+                     {L"Time:", Sprintf(L"%s", receiver.UtcTimeText)},
+                     {L"Course:", Sprintf(L"%d / %d", fix.Course, view_heading)}});
 }
 
 }  // namespace wexa

@@ -143,10 +143,8 @@ class StatisticsDialogProc final : public StatisticsTreeScreen {
     view_.SetReplayCursorAtCentre();
 
     GoBackDialog = [] { RunDialog(kPortrait, StatisticsDialogProc{}); };
-    if (!StateFlags.Has(StatisticsHintShown)) {
-      ShowStatusMessage(L"Click on screen to go back\n to the screen of statistic");
-      StateFlags.Set(StatisticsHintShown);
-    }
+    ShowHintOnce(StateFlags, StatisticsHintShown,
+                 L"Click on screen to go back\n to the screen of statistic");
     return true;
   }
 };

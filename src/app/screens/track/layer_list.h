@@ -22,9 +22,9 @@ struct LayerRange {
 class LayerList {
  public:
   enum Entries {
-    kLoadedLayers,    // all but the live track
-    kEachLayer,       // the live track first
-    kLayersAndSets,   // then "All layers" but the live track, and "All"
+    kLoadedLayers,   // all but the live track
+    kEachLayer,      // the live track first
+    kLayersAndSets,  // then "All layers" but the live track, and "All"
   };
 
   // Selects the first entry.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geo/lat_lon.h"
 #include "mapview/paint/map_painter.h"
 
 namespace wexa {
@@ -25,9 +26,7 @@ MeshPoint Unproject(const Projector& projector, PixelPoint pixel) {
   return {pixel.x, pixel.y, latitude * kDegreesPerHalfTurn, longitude * kDegreesPerHalfTurn};
 }
 
-bool IsOnGlobe(const MeshPoint& point) {
-  return std::abs(point.Latitude) <= 90 && std::abs(point.Longitude) <= 180;
-}
+bool LiesOnGlobe(const MeshPoint& point) { return IsOnGlobe({point.Latitude, point.Longitude}); }
 
 // One row of the reprojection mesh.
 std::vector<MeshPoint> MeshRow(const Projector& projector, int y, int width, int cells) {
@@ -60,7 +59,7 @@ void MapPainter::RenderMapLayer(bool render_maps) {
         MeshRow(projector_, row * area_.bottom / cells, area_.right, cells);
     for (int column = 0; column < cells; ++column) {
       const MeshCell cell = {upper[column], upper[column + 1], lower[column], lower[column + 1]};
-      if (std::ranges::any_of(cell, IsOnGlobe)) maps.Render(cell);
+      if (std::ranges::any_of(cell, LiesOnGlobe)) maps.Render(cell);
     }
     upper = std::move(lower);
   }

@@ -50,7 +50,6 @@ DialogResult DialogPane::Run() {
     show();
     if (!focused_) StepFocus(1);
     RestoreFocus();
-    Send({WindowEvent::kActivate});
     SendPaint();
     // What the dialog posted to itself may take long: it is seen first.
     screen.repaint();

@@ -36,7 +36,6 @@ class Pane : public QWidget {
 
   Bitmap& Surface() { return surface_; }
   const QString& Title() const { return title_; }
-  void SetTitle(QString title) { title_ = std::move(title); }
   const std::optional<MenuBarTemplate>& MenuBar() const { return menu_bar_; }
   void SetMenuBar(std::optional<MenuBarTemplate> bar) { menu_bar_ = bar; }
   bool IsMenuItemEnabled(int command) const { return !disabled_commands_.contains(command); }

@@ -71,7 +71,6 @@ void ScreenWidget::PopDialog() {
   Arrange();
   if (Pane* front = Front()) {
     front->RestoreFocus();
-    front->Handle().PostEvent({WindowEvent::kActivate});
     front->Handle().Invalidate();
   }
 }

@@ -1,5 +1,6 @@
 #include "app/screens/framework/sample_screen.h"
 #include "app/screens/screen_fixture.h"
+#include "core/geo/utm.h"
 #include "core/no_value.h"
 #include "support/sound_log.h"
 

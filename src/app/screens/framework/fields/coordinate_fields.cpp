@@ -5,6 +5,7 @@
 
 #include "app/screens/framework/fields/choices.h"
 #include "app/screens/framework/message_boxes.h"
+#include "core/geo/utm.h"
 #include "core/no_value.h"
 #include "core/text/format.h"
 #include "mapview/map_view.h"
@@ -17,7 +18,6 @@ using enum CoordinateAxis;
 using enum CoordinateFormat;
 
 constexpr std::size_t kLongestText = 30;
-constexpr int kZoneCount = 60;
 
 std::wstring_view NameOf(CoordinateFormat format) {
   return CoordinateFormatNames[static_cast<int>(format)];
@@ -42,16 +42,14 @@ std::wstring_view FaultyPart(std::wstring_view text, const ParsedCoordinate& par
 
 // Numbers that lie in no zone would become a position off the globe.
 std::optional<LatLon> FromUtm(double easting, double northing, double zone) {
-  if (zone == 0 || std::abs(zone) > kZoneCount) return std::nullopt;
+  if (zone == 0 || std::abs(zone) > kLastUtmZone) return std::nullopt;
   const LatLon position = UtmToLatLon(easting, northing, static_cast<int>(zone));
   const bool on_globe = std::abs(position.Latitude) <= 90 && std::abs(position.Longitude) <= 360;
   if (!on_globe) return std::nullopt;
   return LatLon{position.Latitude, std::remainder(position.Longitude, 360)};
 }
 
-int ZoneOfViewCentre() {
-  return static_cast<int>((MainMapView->Transform.CentreLongitudeDegrees + 180) / 6 + 1);
-}
+int ZoneOfViewCentre() { return UtmZoneOf(MainMapView->Transform.CentreLongitudeDegrees); }
 
 }  // namespace
 

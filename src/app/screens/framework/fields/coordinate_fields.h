@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/geo/utm.h"
+#include "core/geo/lat_lon.h"
 #include "core/units/coordinate_text.h"
 #include "platform/ui/dialog.h"
 

@@ -9,8 +9,6 @@
 namespace wexa {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 3600;
 constexpr int kShortestStepped = 5;
 
 struct Duration {
@@ -20,8 +18,8 @@ struct Duration {
 
 int SecondsOfUnit(wchar_t letter) {
   switch (ToUpperAscii(letter)) {
-    case L'H': return kHour;
-    case L'M': return kMinute;
+    case L'H': return kSecondsPerHour;
+    case L'M': return kSecondsPerMinute;
     case L'S': return 1;
     default: return 0;
   }
@@ -37,8 +35,8 @@ Duration Split(std::wstring_view text) {
 }  // namespace
 
 std::wstring FormatDuration(int seconds) {
-  if (seconds >= kHour) return Sprintf(L"%dh", seconds / kHour);
-  if (seconds >= kMinute) return Sprintf(L"%dmn", seconds / kMinute);
+  if (seconds >= kSecondsPerHour) return Sprintf(L"%dh", seconds / kSecondsPerHour);
+  if (seconds >= kSecondsPerMinute) return Sprintf(L"%dmn", seconds / kSecondsPerMinute);
   return Sprintf(L"%ds", seconds);
 }
 

@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "app/screens/framework/fields/stepped_field.h"
+#include "core/time/day_stamp.h"
 
 namespace wexa {
 
 // In seconds. Nothing longer is read or stepped to.
-inline constexpr int kLongestDuration = 999 * 3600;
+inline constexpr int kLongestDuration = 999 * kSecondsPerHour;
 
 // "45s", "5mn" or "2h": whole units of the largest that fits.
 std::wstring FormatDuration(int seconds);

@@ -7,8 +7,8 @@
 #include "app/screens/framework/dialog_screen.h"
 #include "app/soft_timers.h"
 #include "core/device/adaptation.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/drawing/text_block.h"
-#include "core/drawing/tools.h"
 #include "core/globals/state_flags.h"
 #include "resources/dialogs/keyboard.h"
 

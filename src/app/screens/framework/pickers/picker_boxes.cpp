@@ -1,8 +1,8 @@
 #include "app/screens/framework/pickers/picker_boxes.h"
 
 #include "app/screens/framework/pickers/icon_cell.h"
+#include "core/drawing/pens_and_fonts.h"
 #include "core/drawing/text_block.h"
-#include "core/drawing/tools.h"
 #include "core/globals/screen_factor.h"
 #include "core/text/format.h"
 #include "mapview/paint/colour_table.h"
