@@ -28,8 +28,9 @@ constexpr int kMillisecondsPerEvent = 250;
 constexpr int kEventsPerFix = 4;
 constexpr int kEventsPerTidyUp = 150;
 
-constexpr DeviceModel kModels[] = {kPocketPc, kLandscapePocketPc, kSmartphone, kPocketPc,
-                                   kLargePocketPc, kLandscapePocketPc, kSmartphone, kSmallSmartphone};
+constexpr DeviceModel kModels[] = {kPocketPc,   kLandscapePocketPc, kSmartphone,
+                                   kPocketPc,   kLargePocketPc,     kLandscapePocketPc,
+                                   kSmartphone, kSmallSmartphone};
 
 constexpr int kMonkeys = std::size(kModels);
 
@@ -61,12 +62,46 @@ constexpr std::pair<std::wstring_view, std::string_view> kImportableFiles[] = {
 };
 
 std::vector<std::wstring> Texts() {
-  return {L"", L" ", L"0", L"1", L"2", L"7", L"30", L"500", L"45.5", L"6.21", L"0.0000001", L"90",
-          L"180", L"-1", L"-90", L"-99999999999", L"65536", L"2147483647", L"99999999999999999999",
-          L"1e308", L"nan", L"inf", L"1,5", L"45\u00B0 30' 10\" N", L"31T 280000 5046000",
-          L"Jetty", L"Lake walk", L"Velmora", L"ride", L"\\ride.gpx", L"..\\..\\..\\up", L"/", L"a|b|",
-          L"%s%n%d", L"<&\">", L"*ZM1*/*GMX*", L"http://tiles.invalid/*GMX*/*GMY*.png",
-          L"\u00E9t\u00E9 \u6771\u4EAC \U0001F9ED", std::wstring(400, L'9'), std::wstring(3000, L'W')};
+  return {L"",
+          L" ",
+          L"0",
+          L"1",
+          L"2",
+          L"7",
+          L"30",
+          L"500",
+          L"45.5",
+          L"6.21",
+          L"0.0000001",
+          L"90",
+          L"180",
+          L"-1",
+          L"-90",
+          L"-99999999999",
+          L"65536",
+          L"2147483647",
+          L"99999999999999999999",
+          L"1e308",
+          L"nan",
+          L"inf",
+          L"1,5",
+          L"45\u00B0 30' 10\" N",
+          L"31T 280000 5046000",
+          L"Jetty",
+          L"Lake walk",
+          L"Velmora",
+          L"ride",
+          L"\\ride.gpx",
+          L"..\\..\\..\\up",
+          L"/",
+          L"a|b|",
+          L"%s%n%d",
+          L"<&\">",
+          L"*ZM1*/*GMX*",
+          L"http://tiles.invalid/*GMX*/*GMY*.png",
+          L"\u00E9t\u00E9 \u6771\u4EAC \U0001F9ED",
+          std::wstring(400, L'9'),
+          std::wstring(3000, L'W')};
 }
 
 int Setting(const char* variable, int usual) {
@@ -126,7 +161,8 @@ TEST_P(MonkeyJourney, BreaksNothing) {
   for (const auto& [path, bytes] : kImportableFiles) device.Write(path, bytes);
   StartOnTheWalk();
   ASSERT_TRUE(ui->Call([] {
-    return SaveTrackLayerFile(kLiveLayer, kTrackFile, TrackFileForm::kText) && SaveRouteFile(kRouteFile);
+    return SaveTrackLayerFile(kLiveLayer, kTrackFile, TrackFileForm::kText) &&
+           SaveRouteFile(kRouteFile);
   }));
 
   // No pause is sat out. The clock still creeps, for the program may wait for a time-out.
@@ -141,7 +177,11 @@ TEST_P(MonkeyJourney, BreaksNothing) {
     clock.Advance(1000);
     ui->WaitUntil([] { return !IsSoftTimerArmed(MainWindow, LongPressTimer); });
   };
-  Monkey monkey(*ui, dice, {.texts = Texts(), .files = {kTrackFile, kRouteFile, kNoteFile, L"\\new"}, .taboo = L"want to quit", .linger = linger});
+  Monkey monkey(*ui, dice,
+                {.texts = Texts(),
+                 .files = {kTrackFile, kRouteFile, kNoteFile, L"\\new"},
+                 .taboo = L"want to quit",
+                 .linger = linger});
   const int events = Setting("WEXA_MONKEY_EVENTS", kUsualEvents) / kMonkeys;
   for (int event = 0; event < events; ++event) {
     LetTheWorldTurn(event);

@@ -18,10 +18,10 @@ namespace {
 
 using namespace inspection;
 
-constexpr Qt::Key kKeys[] = {
-    Qt::Key_Up, Qt::Key_Down,  Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right, Qt::Key_Return,
-    Qt::Key_F1, Qt::Key_F2,    Qt::Key_F8,     Qt::Key_Return, Qt::Key_Tab,   Qt::Key_Backspace,
-    Qt::Key_F1, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Escape};
+constexpr Qt::Key kKeys[] = {Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Down,   Qt::Key_Left,
+                             Qt::Key_Right, Qt::Key_Return, Qt::Key_F1,     Qt::Key_F2,
+                             Qt::Key_F8,    Qt::Key_Return, Qt::Key_Tab,    Qt::Key_Backspace,
+                             Qt::Key_F1,    Qt::Key_Space,  Qt::Key_Delete, Qt::Key_Escape};
 
 // After so many events in one dialog, or away from the main window, it starts to leave.
 constexpr int kPatienceInDialog = 40;
@@ -55,7 +55,9 @@ QRect OnScreen(const QWidget& widget, const QRect& part) {
   return part.translated(widget.mapTo(&TheScreen(), QPoint()));
 }
 
-QRect PlaceOf(ControlWidget& control) { return OnScreen(control.Widget(), control.Widget().rect()); }
+QRect PlaceOf(ControlWidget& control) {
+  return OnScreen(control.Widget(), control.Widget().rect());
+}
 
 // How many times as often as a button it is worth working a control; 0: it takes no input.
 int Interest(ControlWidget& control) {
@@ -130,7 +132,8 @@ class Monkey::Mind {
       return Named("soft key").Hit(dice_.OneIn(2) ? Qt::Key_F1 : Qt::Key_F2);
     }
     if (dice_.OneIn(100)) {
-      return Named("title ok").Tap(OnScreen(TheScreen().Title(), TheScreen().Title().OkRect()).center());
+      return Named("title ok")
+          .Tap(OnScreen(TheScreen().Title(), TheScreen().Title().OkRect()).center());
     }
     if (dice_.OneIn(8)) return AnyKey();
     ControlWidget* control = dice_.OneIn(8) ? nullptr : LeastUsedControl(dialog);
@@ -148,7 +151,8 @@ class Monkey::Mind {
       return TypeInto(PlaceOf(*name), habits_.files).Hit(Qt::Key_Return);
     }
     ControlWidget* ok = dialog.FindControl(kOkCommand);
-    if (picked_leaf && ok && ok->Text() == "OK" && dice_.OneIn(2)) return Named("confirm").Tap(PlaceOf(*ok).center());
+    if (picked_leaf && ok && ok->Text() == "OK" && dice_.OneIn(2))
+      return Named("confirm").Tap(PlaceOf(*ok).center());
     return std::nullopt;
   }
 
