@@ -198,6 +198,21 @@ TEST_F(GpsPortTest, GpsdIsReadAsFastAsItSendsWhateverTheRate) {
   }));
 }
 
+// gpsd passes the receiver's sentences on, so an answer seems to come, but it takes no command.
+TEST_F(GpsPortTest, ACommandThatCannotBeSentFails) {
+  const std::string tcp_port = std::to_string(UnusedPort());
+  device.Configure("[ports]\nGPD3 = 127.0.0.1:" + tcp_port);
+  port.PortNumber = 13;
+  const ChildProcess gpsd({"gpsd", "-N", "-n", "-b", "-S", tcp_port, receiver.Path()});
+  receiver.StartWalking([](double) { return SimulatedFix{48.5, -2.25}; }, 100);
+  ASSERT_TRUE(Eventually([&] { return port.OpenQuietly() && !port.ReadChunk().empty(); }));
+
+  EXPECT_FALSE(port.SwitchToNmea());
+  EXPECT_FALSE(port.ResetNmeaRates());
+  receiver.StopWalking();
+  EXPECT_EQ(receiver.Chip().heard, "");
+}
+
 TEST_F(GpsPortTest, TheRecordKeepsBothRatesInsideTheTable) {
   EXPECT_FALSE(port.ReadRecord("Serial5|1|1|1|1|\n"));
   EXPECT_TRUE(port.ReadRecord("Serial6|13|9|-2|4103|\n"));
