@@ -95,7 +95,6 @@ TEST_F(ProgramData, ValuesThatAreMissingOrOutOfRangeKeepTheirDefaults) {
   keys[ActionKey::kOk][3] = KeyAction::kRoute;
   EXPECT_EQ(KeyActionTable, keys);
   DashboardTable cells = kDefaultDashboardCells;
-  cells[0][0] = cells[0][1] = kEmptyCell;  // but a cell that names no item is empty
   cells[0][2] = 5;
   EXPECT_EQ(DashboardCells, cells);
   EXPECT_EQ(GraphSelection.Kinds, GraphChoices().Kinds);

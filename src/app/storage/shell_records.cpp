@@ -31,15 +31,23 @@ struct Record {
   Setting& setting;
 };
 
-constexpr Record<std::wstring> kPathRecords[] = {
-    {"TracePath|", TracePath},
-    {"TraceArchivePath|", TraceArchivePath},
-    {"ExportPath|", ExportPath},
-    {"NavigatePath|", NavigatePath},
-    {"BmpPath|", BmpPath},
-    {"CmtPath|", CmtPath},
-    {"RecorderPath|", RecordsFolder},
-    {"RecImportPath|", RecImportPath},
+// A folder, written as its line of the file: the tag, then the folder.
+struct PathRecord {
+  std::string_view format;
+  std::wstring& path;
+
+  constexpr std::string_view Tag() const { return format.substr(0, format.find('|') + 1); }
+};
+
+constexpr PathRecord kPathRecords[] = {
+    {"TracePath|%s|\n", TracePath},
+    {"TraceArchivePath|%s|\n", TraceArchivePath},
+    {"ExportPath|%s|\n", ExportPath},
+    {"NavigatePath|%s|\n", NavigatePath},
+    {"BmpPath|%s|\n", BmpPath},
+    {"CmtPath|%s|\n", CmtPath},
+    {"RecorderPath|%s|\n", RecordsFolder},
+    {"RecImportPath|%s|\n", RecImportPath},
 };
 
 constexpr Record<HistoryList> kHistoryRecords[] = {
@@ -125,7 +133,7 @@ void ReadDashboard(std::string_view fields) {
   if (!dashboard) return;
   for (int& cell : DashboardCells[*dashboard]) {
     const int item = TakeNumber(fields).value_or(cell);
-    cell = IsStatisticsItem(item) ? item : kEmptyCell;
+    if (item == kEmptyCell || IsStatisticsItem(item)) cell = item;
   }
 }
 
@@ -160,7 +168,7 @@ constexpr Record<void(std::string_view)> kOtherRecords[] = {
 }  // namespace
 
 void ResetShellSettings() {
-  for (const auto& record : kPathRecords) record.setting.clear();
+  for (const PathRecord& record : kPathRecords) record.path.clear();
   RecordsFolder = kDefaultRecordsFolder;
   SetNoFixSound({});
   AddressHistory = {};
@@ -171,7 +179,7 @@ void ResetShellSettings() {
 }
 
 void WriteShellRecords(BufferedFile& file) {
-  for (const auto& [tag, path] : kPathRecords) file.WriteText(Sprintf("%s%s|\n", tag, path));
+  for (const PathRecord& record : kPathRecords) file.WriteText(Sprintf(record.format, record.path));
   WriteKeys(file);
   WriteNumbers(file, Sprintf("Graph2|%d|", GraphSelection.Mode.Stored()), GraphSelection.Kinds);
   WriteOptions(file);
@@ -182,8 +190,8 @@ void WriteShellRecords(BufferedFile& file) {
 }
 
 bool ReadShellRecord(std::string_view line) {
-  for (const auto& [tag, path] : kPathRecords) {
-    if (ReadPathRecord(line, tag, path)) return true;
+  for (const PathRecord& record : kPathRecords) {
+    if (ReadPathRecord(line, record.Tag(), record.path)) return true;
   }
   for (const auto& [tag, read] : kOtherRecords) {
     if (const auto fields = FieldsAfterTag(line, tag)) {

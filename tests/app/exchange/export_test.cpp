@@ -157,7 +157,13 @@ TEST_F(ExportTest, StatisticsKeepTheirNesting) {
   const std::string kml = Exported(kExportKml, ExportStatistics);
   EXPECT_THAT(kml, HasSubstr("<ul>\n      <ul>\n      <ul>\n        <li><b>Deep</b>&nbsp;2"));
   EXPECT_THAT(kml, HasSubstr("\n      </ul>\n      </ul>\n    </ul>]]></description>\n"));
-  EXPECT_THAT(kml, HasSubstr("<b>Date:</b> 2010-05-01 12:00:09  </td>"));
+  EXPECT_THAT(kml, HasSubstr("<tr><td><b>Date:</b> 2010-05-01 12:00:09  </td></tr>\n"
+                             "            <tr><td><b>Vitesse:</b> 36.0km/h </td></tr>\n"
+                             "            <tr><td><b>Altitude:</b> 120m </td></tr>\n"
+                             "            <tr><td><b>Distance:</b> 111m </td></tr>\n"
+                             "            <tr><td><b>Vit. Asc.:</b> 0.0m/mn </td></tr>\n"
+                             "            <tr><td><b>Cap:</b> 90</td></tr>\n"
+                             "          </table>]]></description>\n"));
   EXPECT_THAT(kml, Not(HasSubstr("LineString")));
 }
 

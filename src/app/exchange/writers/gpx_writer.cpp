@@ -54,10 +54,12 @@ void WriteTrackPoint(const ExportJob& job, const TrackPoint& point, const PointL
 }
 
 void WriteTrack(const ExportJob& job) {
-  job.Write("  <trk>\n ");
+  job.Write("  <trk>\n");
   PointLines written;
+  bool first = true;
   for (const TrackSegment& segment : job.Segments()) {
-    job.Write("    <trkseg>\n");
+    job.Write(first ? "     <trkseg>\n" : "    <trkseg>\n");
+    first = false;
     if (segment.joint) WriteTrackPoint(job, *segment.joint, LinesOf(job, *segment.joint));
     for (const TrackPoint* point : segment.points) {
       PointLines lines = LinesOf(job, *point);

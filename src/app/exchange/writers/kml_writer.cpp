@@ -42,21 +42,25 @@ void WriteStatisticsList(const ExportJob& job) {
 }
 
 void WriteValuesTable(const ExportJob& job, const TrackPoint& point) {
-  const auto row = [&](std::string_view label, const std::wstring& value) {
-    job.Print("            <tr><td><b>%s</b> %s </td></tr>\n", label, XmlText(value));
-  };
   const CalendarTime time = job.TimeOf(point);
   const Units units = job.DisplayUnits();
   job.Write("          <description><![CDATA[<table>\n");
-  row("Date:",
-      Sprintf(L"%04d-%02d-%02d %02d:%02d:%02d %s", time.year, time.month, time.day, time.hour,
-              time.minute, time.second, std::wstring_view(job.Has(ExportTimesUtc) ? L"UTM" : L"")));
-  row("Vitesse:", FormatSpeed(point.Speed, units, true));
-  row("Altitude:", FormatAltitude(point.Altitude, units));
-  row("Distance:", FormatDistance(point.CumulativeDistance, units));
-  row("Vit. Asc.:", FormatClimbRate(point.ClimbRate, units));
-  job.Print("            <tr><td><b>Cap:</b> %d</td></tr>\n", point.Course);
-  job.Write("          </table>]]></description>\n");
+  job.Print("            <tr><td><b>Date:</b> %04d-%02d-%02d %02d:%02d:%02d %s </td></tr>\n",
+            time.year, time.month, time.day, time.hour, time.minute, time.second,
+            std::string_view(job.Has(ExportTimesUtc) ? "UTM" : ""));
+  const std::pair<std::string_view, std::wstring> rows[] = {
+      {"            <tr><td><b>Vitesse:</b> ", FormatSpeed(point.Speed, units, true)},
+      {"            <tr><td><b>Altitude:</b> ", FormatAltitude(point.Altitude, units)},
+      {"            <tr><td><b>Distance:</b> ", FormatDistance(point.CumulativeDistance, units)},
+      {"            <tr><td><b>Vit. Asc.:</b> ", FormatClimbRate(point.ClimbRate, units)},
+  };
+  for (const auto& [opening, value] : rows) {
+    job.Write(opening);
+    job.Write(XmlText(value));
+    job.Write(" </td></tr>\n");
+  }
+  job.Print("            <tr><td><b>Cap:</b> %d", point.Course);
+  job.Write("</td></tr>\n          </table>]]></description>\n");
 }
 
 // A dot for each track point, which tells its values when clicked.

@@ -7,6 +7,7 @@
 #include "app/storage/path_buffer.h"
 #include "app/storage/track_file_name.h"
 #include "core/files/paths.h"
+#include "core/text/format.h"
 #include "mapview/map_view.h"
 
 namespace wexa {
@@ -38,7 +39,7 @@ bool ChooseTrackSaveFile() {
 bool ChooseRouteSaveFile() {
   const std::vector<Point*>& route = MainMapView->Navigation.Route.Items();
   if (route.empty()) return RefuseToSave(kNoRouteToSave);
-  PathBuffer = L"Nav-" + WithoutSlashes(route.back()->Name);
+  PathBuffer = WithoutSlashes(Sprintf(L"Nav-%s", route.back()->Name));
   return ChooseSaveFile(kRouteFiles, NavigatePath, L".wgn");
 }
 

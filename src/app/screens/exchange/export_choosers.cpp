@@ -38,10 +38,10 @@ int MarkPoints(const ExportSettings& settings, TrackSection section) {
 
 std::wstring NameForPoints(const ExportSettings& settings) {
   if (const ItemGroup* group = MainMapView->Points.PointsList.Groups.At(settings.GroupFilter)) {
-    return group->Name;
+    return Sprintf(L"Exp-%s", group->Name);
   }
-  if (settings.PointSelection == kSelectAll) return L"Points";
-  return Sprintf(L"Points %s", kPointSelectionNames[settings.PointSelection]);
+  if (settings.PointSelection == kSelectAll) return L"Exp-Points";
+  return Sprintf(L"Exp-Points %s", kPointSelectionNames[settings.PointSelection]);
 }
 
 // A name for the file, or else why there is nothing to put into it.
@@ -63,7 +63,7 @@ Proposal PrepareExport(const ExportSettings& settings) {
   }
   if (content.Has(ExportTrackLine)) {
     const auto lock = MainMapView->LockTracks();
-    return {.name = BuildTrackFileName(section, ExportPath)};
+    return {.name = L"Exp-" + BuildTrackFileName(section, ExportPath)};
   }
   if (content.Has(ExportPoints) || content.Has(ExportStatistics)) {
     return {.name = NameForPoints(settings)};
@@ -80,9 +80,14 @@ std::wstring ShortName(const Point& route_point) {
 
 bool ChooseFileNamed(std::wstring_view name) {
   const FileFormatInfo& format = ExportFormatTable[MainExportSettings.FormatRow];
-  PathBuffer = WithoutSlashes(Sprintf(L"Exp-%s", name));
-  return ChooseSaveFile({Sprintf(L"File %s", format.Name), Sprintf(L"*.%s", format.Extension)},
-                        ExportPath, Sprintf(L".%s", format.Extension));
+  PathBuffer = WithoutSlashes(std::wstring(name));
+  // The description and the pattern, each ended by '@'.
+  const std::wstring filter = Sprintf(L"File %s@*.%s@", format.Name, format.Extension);
+  const std::size_t end = filter.find(L'@');
+  const std::wstring_view description = std::wstring_view(filter).substr(0, end);
+  const std::wstring_view pattern =
+      std::wstring_view(filter).substr(end + 1, filter.size() - end - 2);
+  return ChooseSaveFile({description, pattern}, ExportPath, Sprintf(L".%s", format.Extension));
 }
 
 }  // namespace
@@ -95,7 +100,8 @@ bool ChooseExportFile() {
 bool ChooseRouteExportFile() {
   const std::vector<Point*>& route = MainMapView->Navigation.Route.Items();
   if (route.empty()) return RefuseToSave(kNoRouteToSave);
-  return ChooseFileNamed(Sprintf(L"%s-%s", ShortName(*route.front()), ShortName(*route.back())));
+  return ChooseFileNamed(
+      Sprintf(L"Exp-%s-%s", ShortName(*route.front()), ShortName(*route.back())));
 }
 
 }  // namespace wexa
