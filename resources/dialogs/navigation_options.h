@@ -28,15 +28,15 @@ inline constexpr auto kControls = form::Controls({
     form::Label(L"Message sound:", {3, 28, 130, 10}),
     form::DropList(kSoundList, {3, 38, 97, 12}),
     form::Button(kPlay, L"Play", {102, 38, 31, 12}),
-    form::Label(L"Speed calculated over", {3, 54, 73, 12}),
-    form::Edit(kPeriod, {77, 54, 23, 12}),
-    form::Button(kPeriodLess, L"-", {102, 54, 15, 12}),
-    form::Button(kPeriodMore, L"+", {118, 54, 15, 12}),
-    form::Check(kDeleteImported, L"Delete imported points", {3, 69, 130, 11}),
-    form::OkButton({3, 83, 64, 17}),
-    form::CancelButton({69, 83, 64, 17}),
+    form::Label(L"Speed calculated over", {3, 52, 61, 18}),
+    form::Edit(kPeriod, {65, 55, 25, 12}),
+    form::Button(kPeriodLess, L"-", {102, 55, 15, 12}),
+    form::Button(kPeriodMore, L"+", {118, 55, 15, 12}),
+    form::Check(kDeleteImported, L"Delete imported points", {3, 72, 130, 11}),
+    form::OkButton({3, 86, 64, 17}),
+    form::CancelButton({69, 86, 64, 17}),
 });
 
-inline constexpr DialogTemplate kPortrait{210, L"Navigation", 136, 102, kControls};
+inline constexpr DialogTemplate kPortrait{210, L"Navigation", 136, 105, kControls};
 
 }  // namespace wexa::navigation_options

@@ -48,12 +48,17 @@ TEST_F(AddressSearch, AnAddressIsShownOnTheMapAndAddedAsAPoint) {
   UseGeocoder();
   OpenSearch();
   ui->Type(kStreet, L"1 rue Carr\u00e9e");
+  ui->Type(kCity, L"Annecy");
   ui->Type(kCountry, L"France");
   ui->Press(L"Search");
   ui->WaitForTitle(L"List of addresses");
   EXPECT_EQ(server.Requests().at(0).target,
-            "/MapsService/V1/geocode?appid=my_id&state=France&street=1+rue+Carr%e9e");
+            "/MapsService/V1/geocode?appid=my_id&state=France&city=Annecy&street=1+rue+Carr%e9e");
   EXPECT_FALSE(ui->IsEnabled(L"Show"));
+  ui->Call([list = ui->Front()] {
+    list.Send({.kind = DialogEvent::kCommand, .id = address_list::kShow});
+  });
+  ASSERT_EQ(ui->Title(), L"List of addresses") << "nothing is selected";
   ui->PickTreeEntry(address_list::kTree, {L"Annecy ,France"});
   ui->Press(L"Show");
   ASSERT_TRUE(IsOnMap());

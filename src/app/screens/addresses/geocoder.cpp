@@ -53,8 +53,8 @@ std::optional<double> DegreesWithin(const XmlElement& element, double limit) {
   return degrees && std::abs(*degrees) <= limit ? degrees : std::nullopt;
 }
 
-std::wstring OptionalParameter(std::wstring_view name, std::wstring_view value) {
-  return value.empty() ? L"" : Sprintf(L"&%s=%s", name, UrlEncode(value, kEncodedSize));
+std::wstring OptionalParameter(std::wstring_view key, std::wstring_view value) {
+  return value.empty() ? L"" : std::wstring(key) + UrlEncode(value, kEncodedSize);
 }
 
 }  // namespace
@@ -87,8 +87,8 @@ std::optional<std::wstring> AskGeocoder(const AddressHistories& address) {
   const std::wstring url =
       Sprintf(L"http://%s/MapsService/V1/geocode?appid=%s&state=%s%s%s", settings.geocoder_host,
               settings.geocoder_app_id, UrlEncode(address.Country.front(), kEncodedSize),
-              OptionalParameter(L"city", address.City.front()),
-              OptionalParameter(L"street", address.Street.front()));
+              OptionalParameter(L"&city=", address.City.front()),
+              OptionalParameter(L"&street=", address.Street.front()));
   if (settings.geocoder_host.empty() || !IsUsableUrl(url)) return std::nullopt;
 
   const WaitCursor wait;

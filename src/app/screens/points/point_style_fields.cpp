@@ -85,7 +85,8 @@ void FillAlertCombo(const ComboBox& list, const Point& point) {
 
 void ReadAlertCombo(const ComboBox& list, Point& point) {
   if (list.Selection() == ComboBox::kNoItem) return;
-  point.SetAlertName(list.Text());
+  // An alert may itself be called "None": the first item detaches whatever the names say.
+  point.SetAlertName(list.Selection() == 0 ? std::wstring() : list.Text());
   MainMapView->ResolvePointAlert(point);
 }
 

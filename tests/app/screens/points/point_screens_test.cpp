@@ -139,6 +139,25 @@ TEST_F(PointScreens, TheAlertsCourseWrapsAndAnEmptyFieldKeepsItsValue) {
   EXPECT_TRUE(point->Flags.Has(PointAlertIfCourse));
 }
 
+TEST_F(PointScreens, NoneDetachesTheAlertEvenWhenAnAlertIsCalledSo) {
+  Ui().Call([&] {
+    for (const wchar_t* name : {L"None", L"Near"}) {
+      Alert alert;
+      alert.Name = name;
+      View().AddOrUpdateAlert(alert);
+    }
+  });
+  const Point* point = OpenEditor();
+  for (const wchar_t* choice : {L"Near", L"None"}) {
+    Ui().Press(kAlertButton);
+    Ui().Choose(point_alert::kAlertList, choice);
+    Ui().Press(L"OK");
+  }
+  Ui().Press(L"OK");
+  EXPECT_EQ(point->AttachedAlert, nullptr);
+  EXPECT_EQ(point->AlertName, L"");
+}
+
 TEST_F(PointScreens, AChosenGroupLendsItsStyle) {
   Point model(L"Lake", L"Lakes", 46, 7);
   model.SetIconName(L"Water");
