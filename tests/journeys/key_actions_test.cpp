@@ -187,6 +187,10 @@ TEST_F(KeyActions, AddPointsOnceThereIsAFixAndSaveThem) {
   Start();
   EXPECT_EQ(BannerOf(kAddVoicePoint), kUnavailable);
   EXPECT_EQ(BannerOf(kAddImmediatePoint), kUnavailable);
+  // A track without a point has no end to mark with a gap.
+  EXPECT_EQ(BannerOf(kToggleRecording), L"Track: Deactivated");
+  EXPECT_EQ(BannerOf(kToggleRecording), L"Track: Activated");
+  EXPECT_EQ(TrackPointCount(), 0);
 
   SendFix(FixAt());
   EXPECT_TRUE(BannerOf(Key::kUp).starts_with(L"Point\n10061"));

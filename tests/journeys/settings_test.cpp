@@ -7,11 +7,13 @@
 #include "gps/sky_palette.h"
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
+#include "platform/system/stream_port.h"
 #include "resources/dialogs/display_settings.h"
 #include "resources/dialogs/gps_settings.h"
 #include "resources/dialogs/internet_maps.h"
 #include "resources/dialogs/internet_sources.h"
 #include "resources/dialogs/satellites.h"
+#include "support/child_process.h"
 #include "support/eventually.h"
 #include "support/http_server.h"
 #include "support/image_magick.h"
@@ -78,6 +80,30 @@ TEST_F(Settings, TheGpsIsFoundAndActivatedAndItsSkyShows) {
   EXPECT_FALSE(ReceiverPort.IsOpen());
 }
 
+TEST_F(Settings, SearchFindsGpsdAndTheFixesComeThroughIt) {
+  device.gpsd_port = UnusedPort();
+  const std::string gpsd_address = Sprintf("127.0.0.1:%d", device.gpsd_port);
+  const ChildProcess gpsd(
+      {"gpsd", "-N", "-n", "-b", "-S", std::to_string(device.gpsd_port), Receiver().Path()});
+  ASSERT_TRUE(Eventually([&] { return IsGpsdListening(gpsd_address); })) << gpsd.Errors();
+  Start();
+  OpenSetup(L"GPS");
+  ui->Press(L"Search");
+  EXPECT_EQ(ui->Text(gps_settings::kPortList), Sprintf(L"GPD0: gpsd %s", gpsd_address));
+  ui->Tick(L"Deactivate the GPS", false);
+  ui->Press(L"OK");
+  WaitForMap();
+  EXPECT_THAT(device.Config(), HasSubstr("Serial6|10|"));
+
+  Receiver().StartWalking([](double) { return FixAt(100); }, 100);
+  EXPECT_TRUE(Eventually([&] {
+    clock.Advance(200);
+    return ui->Call([] { return MainMapView->Live.Values().HasPosition; });
+  }));
+  EXPECT_NEAR(ui->Call([] { return MainMapView->Live.Values().Latitude; }), FixAt(100).latitude,
+              1e-6);
+}
+
 TEST_F(Settings, WaitingForAFixEndsWithTheFirstOne) {
   UseReceiver();
   Start();
@@ -131,6 +157,8 @@ TEST_F(Settings, StaticNavigationIsQueriedAndSet) {
   ui->Press(L"Force to ON");
   Answer(L"Unable to send the command!", L"OK");
   Receiver().PlugIn();
+  ui->Press(L"Initialize mode NMEA");
+  Answer(L"Command sent", L"OK");
 
   ui->Press(L"Back");
   ui->Press(L"Cancel");

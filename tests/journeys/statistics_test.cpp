@@ -57,9 +57,10 @@ class KnownWalk : public Journey {
   }
 
   // Draws the cell as it should be, and compares that with the screen.
-  void ExpectCell(int index, StatisticsItemId item, std::wstring_view value) {
+  void ExpectCell(int index, StatisticsItemId item, std::wstring_view value,
+                  DashboardLayout (*layout)(PixelSize) = LayoutFigures) {
     const PixelSize client = ui->Front().ClientRect().Size();
-    const DashboardCell cell = LayoutFigures(client).Cells[index];
+    const DashboardCell cell = layout(client).Cells[index];
     StatisticsTable table;
     table.Items[item].Value = value;
     Bitmap wanted(client);
@@ -163,11 +164,30 @@ TEST_F(KnownWalk, TheDashboardsShowItAndAChosenCellSurvivesARestart) {
     ui->Press(L"Back");
 
     OpenFromMainMenu({L"Tools", L"Dashboard 2"});
+    ExpectCell(0, kStatCurrentSpeed, L"12km/h");
+    ExpectCell(2, kStatDescentSpeed, L"12.0km/h");
     ExpectCell(3, kStatAccumulatedTime, duration);
+    ExpectCell(6, kStatDistance, L"2.01km");
+    ExpectCell(7, kStatAverageSpeed, L"8.0km/h");
     ui->Tap({120, 30});
     EXPECT_EQ(ui->TreeSelection(kTree), L"Current: 12km/h");
     ui->PickTreeEntry(kTree, {L"Uneven ", L"Amplitude: 100m"});
     ui->Press(L"Ok");
+    ui->Press(L"Back");
+
+    // Once the view has worked out the way to a cairn 500 m further north.
+    AddPoint(L"Cairn", L"Walk", FixAt(2500));
+    ui->Call([] {
+      MainMapView->AddToRoute(MainMapView->Points.PointsList.Items().back());
+      MainMapView->NavigateTo(0);
+    });
+    clock.Advance(1300);
+    ui->WaitForIdle();
+    OpenFromMainMenu({L"Navigation", L"Dashboard"});
+    ExpectCell(0, kStatCurrentCourse, L"0", LayoutNavigation);
+    ExpectCell(1, kStatTargetCourse, L"0", LayoutNavigation);
+    ExpectCell(2, kStatTargetDistance, L"500m", LayoutNavigation);
+    ExpectCell(4, kStatCurrentSpeed, L"12km/h", LayoutNavigation);
     ui->Press(L"Back");
     Quit();
   });

@@ -54,7 +54,7 @@ class GraphsDialogProc final : public DialogScreen {
   void LayoutGraphsScreen() {
     area_ = ArrangeDialogControls(
         *this,
-        {.rows = {{{kZoomOut, 15}, {kShow, 11}, {kConfigure, 10}, {kOk, 10}, {kZoomIn, 16}}}});
+        {.rows = {{{kZoomOut, 15}, {kShow, 11}, {kConfigure, 10}, {kOk, 11}, {kZoomIn, 16}}}});
     area_.right = ClientRect().right;
     const int buttons_top = area_.bottom;
     area_.bottom -= ScaleToScreen(kBarHeight);
