@@ -18,6 +18,14 @@ Value Take(RecordLine& record) {
   return value;
 }
 
+// The centre's longitude, then its latitude, in half-turns; the minimum distance in metres.
+constexpr std::string_view kStatusFormat =
+    "DIZEvi|Status4|%d|%d|%d|%d|%d|%0.2f|%.4f|%.12Lf|%.12Lf|%d|%d|%d|%0.2f|%d|\n";
+// The arrival radius in metres, the sound's name as counted text, the approach history's size.
+constexpr std::string_view kNavigationStatusFormat = "DIZEvi|NavStatus3|%0.2f|%d|%s|%d|\n";
+static_assert(kStatusFormat.starts_with(kStatusTag));
+static_assert(kNavigationStatusFormat.starts_with(kNavigationStatusTag));
+
 int BudgetIndexOr(int index, int fallback) {
   return index >= 0 && index < std::ssize(TrackPointBudgets) ? index : fallback;
 }
@@ -29,11 +37,9 @@ float PositiveOr(float value, float fallback) {
 }  // namespace
 
 void MapView::WriteStateRecords(BufferedFile& file) const {
-  file.WriteText(kStatusTag);
-  file.WriteText(Sprintf("%d|%d|%d|%d|%d|%0.2f|%.4f|%.12Lf|%.12Lf|%d|%d|%d|%0.2f|%d|\n",
-                         ModeFlags.Stored(), DisplayFlags.Stored(), Tracks.LiveBudgetIndex.load(),
-                         Tracks.LayerBudgetIndex.load(), reserved_word_,
-                         Tracks.TrailingTrackLength.load(), Transform.UserScale,
+  file.WriteText(Sprintf(kStatusFormat, ModeFlags.Stored(), DisplayFlags.Stored(),
+                         Tracks.LiveBudgetIndex.load(), Tracks.LayerBudgetIndex.load(),
+                         reserved_word_, Tracks.TrailingTrackLength.load(), Transform.UserScale,
                          Transform.ViewCentre.Longitude, Transform.ViewCentre.Latitude,
                          Tracks.NewPointStyle.load(), UtmZone, Points.HighestPointNumber,
                          Tracks.MinTrackPointDistance * kMetresPerKm, ClimbSpeedPeriod.load()));
@@ -41,8 +47,7 @@ void MapView::WriteStateRecords(BufferedFile& file) const {
     file.WriteText(kViewAlertTag);
     alert->WriteRecord(file);
   }
-  file.WriteText(kNavigationStatusTag);
-  file.WriteText(Sprintf("%0.2f|%d|%s|%d|\n", Navigation.ArrivalRadius * kMetresPerKm,
+  file.WriteText(Sprintf(kNavigationStatusFormat, Navigation.ArrivalRadius * kMetresPerKm,
                          Navigation.ArrivalSound.size(), Navigation.ArrivalSound,
                          Live.ApproachHistorySize()));
   file.WriteText(kViewDriftAlarmTag);
