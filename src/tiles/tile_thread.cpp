@@ -23,13 +23,27 @@ bool WantsFinerCentre(const MapView& view) {
   return !modes.Has(ModeFollowGps) || modes.Has(ModeZoomToMap) || modes.Has(ModeSpeedZoom);
 }
 
+struct ViewAim {
+  double latitude;
+  double longitude;
+  float scale;
+};
+
+// Under the view lock, so that the centre is never half of one the UI thread is moving.
+ViewAim AimOf(const MapView& view) {
+  const auto lock = view.LockView();
+  return {view.Transform.CentreLatitudeDegrees, view.Transform.CentreLongitudeDegrees,
+          view.GetEffectiveScale()};
+}
+
 void TileThreadProc(NetMapManager& manager, const MapView& view) {
   while (!StateFlags2.Has(TileThreadStop)) {
-    const bool nothing_missing =
-        !StateFlags.Has(DisplayOff) &&
-        manager.Update(view.Transform.CentreLatitudeDegrees, view.Transform.CentreLongitudeDegrees,
-                       view.GetEffectiveScale(), WantsFinerCentre(view));
-    if (nothing_missing) manager.RefreshExpired();
+    if (!StateFlags.Has(DisplayOff)) {
+      const ViewAim aim = AimOf(view);
+      if (manager.Update(aim.latitude, aim.longitude, aim.scale, WantsFinerCentre(view))) {
+        manager.RefreshExpired();
+      }
+    }
     stop_wakeup.WaitFor(kTurnMs);
   }
 }

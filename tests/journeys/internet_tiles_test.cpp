@@ -98,16 +98,18 @@ TEST_F(RealProgramTiles, ShowsTilesAndEndsPromptlyWhenTheServerStalls) {
     return std::ranges::count_if(screen.Pixels(),
                                  [](Pixel pixel) { return Shows(pixel, kMagenta); }) > 5000;
   }));
+  std::int64_t start = Ticks();
   ASSERT_EQ(End(SIGTERM), 0);
+  const std::int64_t usual_exit_ms = Ticks() - start;
   EXPECT_THAT(device.ReadProgramFile(kIndex), HasSubstr("\nNetBmp|"));
 
   stall = true;
   UseServer(device, server);
   Launch();
   ASSERT_TRUE(Eventually([&] { return stalled.load(); }));
-  const std::int64_t start = Ticks();
+  start = Ticks();
   EXPECT_EQ(End(SIGTERM), 0);
-  EXPECT_LT(Ticks() - start, 4000);  // half the transfer's time-out
+  EXPECT_LT(Ticks() - start, usual_exit_ms + 1000);
 }
 
 }  // namespace

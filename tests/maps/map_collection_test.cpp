@@ -120,6 +120,14 @@ TEST_F(MapCollectionTest, ShiftsAndGrowsAGroupAboutItsCentre) {
   EXPECT_EQ(unsized->Settings().Corners[kTopLeft].Latitude, 1);
 }
 
+TEST_F(MapCollectionTest, ClearsEveryPixelOfAScreenOfOddSize) {
+  std::vector<MapPixel> odd(3 * 5);
+  maps_.SetScreen(3, 5, odd.data());
+  maps_.ClearScreen(kWhite);
+  EXPECT_THAT(odd, testing::Each(PackPixel(255, 255, 255) | kEmptyPixelBit));
+  maps_.SetScreen(0, 0, nullptr);
+}
+
 TEST_F(MapCollectionTest, NeitherTheLockNorALoaderWaitsForATrimThatIsSkipped) {
   const auto map = Add(kImage, Square(1, 0));
   maps_.WaitTrimDone();

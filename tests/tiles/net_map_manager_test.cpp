@@ -302,7 +302,7 @@ TEST_F(NetMapManagerTest, TheThreadStopsInAStalledTransferAndFetchesTheTileAtIts
   EXPECT_THAT(SavedIndex(), StartsWith("NetBmpMgr|"));
   const std::int64_t start = Ticks();
   StopInternetThread();
-  EXPECT_LT(Ticks() - start, 4000);  // half the transfer's time-out
+  EXPECT_LT(Ticks() - start, 1000);
   EXPECT_FALSE(StateFlags2.Has(TileThreadRunning));
 
   Serve(kParisUrl, {Png("red")});
