@@ -80,6 +80,15 @@ TEST_F(Overlays, OnlyTheSectionBetweenTheCursorsIsHighlighted) {
   EXPECT_TRUE(Shows(At(-35, 0), kGreen));
   EXPECT_EQ(CountNear(At(-85, 0), kGreen), 0);
   EXPECT_EQ(CountNear(At(35, 0), kGreen), 0);
+
+  // Of a section that leaves the view, only its end is in sight: a single point, and no line.
+  Record(5000, 0);
+  view.SetReplayCursorAtNumber(0);
+  view.SetSelectionCursor();
+  view.SetReplayCursorAtNumber(21);
+  Paint();
+  EXPECT_NEAR(view.Transform.CentreLongitudeDegrees, Place(5000, 0).Longitude, 1e-9);
+  EXPECT_EQ(CountNear(At(-20, 0), kGreen, 10), 0);
 }
 
 TEST_F(Overlays, TheDriftCircleStaysAroundTheAnchor) {
