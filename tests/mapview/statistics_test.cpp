@@ -64,8 +64,13 @@ TEST_F(StatisticsWalk, NavigationItemsDescribeTargetNextAndLast) {
   }
   view.NavigateTo(0);
   WalkNorth(3);
+  view.Navigation.RouteTarget->Distance = -1;  // not measured yet
+  view.ComputeStatistics();
+  EXPECT_EQ(Text(kStatTargetDistance), L"");
+
   Update();
   view.ComputeStatistics();
+  EXPECT_NE(Text(kStatTargetDistance), L"");
   EXPECT_EQ(Text(kStatTargetSpeed), FormatSpeed(36, Units::kMetric));
   EXPECT_EQ(Text(kStatNextLegCourse), L"90");
   EXPECT_EQ(Text(kStatNextDistance), FormatDistance(3, Units::kMetric));

@@ -121,7 +121,9 @@ class ValueWriter {
   }
 
   void Approach(int first, EntryProgress entry, float speed) {
-    Set(first, FormatDistance(entry.Distance, units_));
+    // A target that no update has measured yet holds -1 km: it shows nothing rather than a
+    // negative distance.
+    if (entry.Distance >= 0) Set(first, FormatDistance(entry.Distance, units_));
     Set(first + 1, FormatSpeed(speed, units_));
     if (entry.TimeToGo == 0) return;
     const DayStamp arrival = GetLocalTimeDays() + entry.TimeToGo;
