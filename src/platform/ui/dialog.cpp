@@ -32,6 +32,14 @@ void Dialog::FocusPrevious() const {
   if (DialogPane* pane = DialogPane::Find(*this)) pane->StepFocus(-1);
 }
 
+void Dialog::SetFocusOrder(std::span<const int> ids) const {
+  if (DialogPane* pane = DialogPane::Find(*this)) pane->SetFocusOrder(ids);
+}
+
+void Dialog::ResetFocusOrder() const {
+  if (DialogPane* pane = DialogPane::Find(*this)) pane->ResetFocusOrder();
+}
+
 DialogResult RunModalDialog(const DialogTemplate& layout, DialogProcedure procedure) {
   return Run(layout, std::move(procedure), std::nullopt);
 }

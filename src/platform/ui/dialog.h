@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog_template.h"
@@ -36,6 +37,11 @@ class Dialog : public Window {
   int FocusedId() const;
   void FocusNext() const;
   void FocusPrevious() const;
+  // Tab and the arrow keys visit these controls in this order, each in one of the places among
+  // the others that they held before. For controls that the dialog has moved from the template's.
+  void SetFocusOrder(std::span<const int> ids) const;
+  // The template's order again.
+  void ResetFocusOrder() const;
 };
 
 // Returns whether it handled the event; only kTreeKey heeds the answer.

@@ -71,6 +71,17 @@ void PlaceRows(const Dialog& dialog, std::span<const LayoutRow> rows, const Pixe
   }
 }
 
+std::vector<int> ReadingOrder(const Arrangement& arrangement) {
+  std::vector<int> ids;
+  for (const int id : {arrangement.title, arrangement.main}) {
+    if (id != 0) ids.push_back(id);
+  }
+  for (const LayoutRow& row : arrangement.rows) {
+    for (const LayoutCell& cell : row) ids.push_back(cell.id);
+  }
+  return ids;
+}
+
 }  // namespace
 
 bool IsLandscapeScreen() {
@@ -125,6 +136,12 @@ PixelRect ArrangeDialogControls(const Dialog& dialog, const Arrangement& arrange
     dialog.Item(arrangement.title).Move({0, 0, area.right, area.top});
   }
   if (arrangement.main != 0) dialog.Item(arrangement.main).Move(area);
+  // Templates list their buttons as they lie below the main control, not beside it.
+  if (arrangement.rows_at_right) {
+    dialog.SetFocusOrder(ReadingOrder(arrangement));
+  } else {
+    dialog.ResetFocusOrder();
+  }
   return area;
 }
 

@@ -37,7 +37,8 @@ struct Arrangement {
   bool rows_at_right = false;  // as a column beside the main control; otherwise below it
 };
 
-// Returns the area of the main control, which a screen without one may draw in.
+// Tab visits rows at the right after the main control, top to bottom. Returns the area of the main
+// control, which a screen without one may draw in.
 PixelRect ArrangeDialogControls(const Dialog& dialog, const Arrangement& arrangement);
 
 }  // namespace wexa

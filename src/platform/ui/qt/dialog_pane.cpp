@@ -35,10 +35,12 @@ DialogPane::DialogPane(QWidget& screen, const DialogTemplate& layout, DialogProc
     controls_.push_back(MakeControl(*this, control, radio_group));
     controls_.back()->Design({control.x, control.y, control.width, control.height}, units);
   }
+  ResetFocusOrder();
 }
 
 DialogPane::~DialogPane() {
   focused_ = nullptr;
+  focus_order_.clear();
   controls_.clear();
 }
 
@@ -48,7 +50,8 @@ DialogResult DialogPane::Run() {
   Initialise();
   if (!HasEnded()) {
     show();
-    if (!focused_) StepFocus(1);
+    // The first focus is the template's choice, whatever the order of the keys.
+    if (!focused_) FocusFirst();
     RestoreFocus();
     SendPaint();
     // What the dialog posted to itself may take long: it is seen first.
@@ -95,15 +98,38 @@ void DialogPane::NoteFocus(ControlWidget& control) {
   if (focused_ == &control) control.Notify({WindowEvent::kFocusGained});
 }
 
+void DialogPane::FocusFirst() {
+  const auto first = std::ranges::find_if(controls_, &ControlWidget::TakesFocus);
+  if (first != controls_.end()) Focus(**first, Qt::TabFocusReason);
+}
+
 void DialogPane::StepFocus(int direction) {
-  const int count = static_cast<int>(controls_.size());
-  const auto found = std::ranges::find(controls_, focused_, &std::unique_ptr<ControlWidget>::get);
-  int index = static_cast<int>(found - controls_.begin());
+  const int count = static_cast<int>(focus_order_.size());
+  const auto found = std::ranges::find(focus_order_, focused_);
+  int index = static_cast<int>(found - focus_order_.begin());
   if (!focused_) index = direction > 0 ? -1 : 0;
   for (int tried = 0; tried < count; ++tried) {
     index = (index + direction + count) % count;
-    if (controls_[index]->TakesFocus()) return Focus(*controls_[index], Qt::TabFocusReason);
+    if (focus_order_[index]->TakesFocus()) return Focus(*focus_order_[index], Qt::TabFocusReason);
   }
+}
+
+void DialogPane::SetFocusOrder(std::span<const int> ids) {
+  std::vector<std::size_t> places;
+  std::vector<ControlWidget*> moved;
+  for (const int id : ids) {
+    const auto found = std::ranges::find(focus_order_, id, &ControlWidget::Id);
+    if (found == focus_order_.end() || std::ranges::find(moved, *found) != moved.end()) continue;
+    places.push_back(static_cast<std::size_t>(found - focus_order_.begin()));
+    moved.push_back(*found);
+  }
+  std::ranges::sort(places);
+  for (std::size_t i = 0; i < places.size(); ++i) focus_order_[places[i]] = moved[i];
+}
+
+void DialogPane::ResetFocusOrder() {
+  focus_order_.clear();
+  for (const auto& control : controls_) focus_order_.push_back(control.get());
 }
 
 void DialogPane::RestoreFocus() {

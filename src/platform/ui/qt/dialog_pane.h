@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/ui/dialog.h"
@@ -33,6 +34,8 @@ class DialogPane : public Pane {
   // For a control that Qt gave the focus.
   void NoteFocus(ControlWidget& control);
   void StepFocus(int direction);
+  void SetFocusOrder(std::span<const int> ids);
+  void ResetFocusOrder();
 
   std::optional<QSize> PanelSize() const override { return panel_size_; }
   bool HasEnded() const override { return loop_.HasEnded(); }
@@ -41,6 +44,7 @@ class DialogPane : public Pane {
   void RestoreFocus() override;
 
  private:
+  void FocusFirst();
   int EscapeId() const;
   int DefaultId() const;
   void PressButton(int id);
@@ -52,6 +56,7 @@ class DialogPane : public Pane {
   const int escape_id_;
   const std::optional<QSize> panel_size_;
   std::vector<std::unique_ptr<ControlWidget>> controls_;
+  std::vector<ControlWidget*> focus_order_;  // the template's, unless the dialog says otherwise
   ControlWidget* focused_ = nullptr;
   ModalLoop loop_;
   DialogResult result_ = 0;

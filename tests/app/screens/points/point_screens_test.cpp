@@ -200,5 +200,24 @@ TEST_F(PointScreens, TheListReordersAGroupAndSurvivesRemovals) {
   EXPECT_FALSE(Ui().IsEnabled(L"Upd."));
 }
 
+TEST_F(PointScreens, TabFollowsTheButtonsWhereverTheScreenPutsThem) {
+  using namespace points_list;
+  List({L"Hut", L"", 45, 6});
+  for (const PixelSize screen : {PixelSize{240, 320}, PixelSize{320, 240}}) {
+    Ui().ResizeScreen(screen);
+    Open(RunPointsListDialog);
+    Ui().PickTreeEntry(kTree, {L"Hut"});
+    std::vector<int> visited;
+    for (int presses = 0; presses < 6; ++presses) {
+      visited.push_back(Ui().FocusedId());
+      Ui().PressKey(Key::kTab);
+    }
+    const std::vector<int> buttons_at_right = {kTree, kShow, kNew, kDelete, kUpdate, kOk};
+    const std::vector<int> buttons_below = {kTree, kOk, kShow, kNew, kDelete, kUpdate};
+    EXPECT_EQ(visited, screen.width > screen.height ? buttons_at_right : buttons_below);
+    Ui().Press(L"Back");
+  }
+}
+
 }  // namespace
 }  // namespace wexa
