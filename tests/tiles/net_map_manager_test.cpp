@@ -296,14 +296,24 @@ TEST_F(NetMapManagerTest, TheThreadStopsInAStalledTransferAndFetchesTheTileAtIts
   view_->Transform.CentreLongitudeDegrees = kParis.Longitude;
   view_->Transform.CurrentScale = kLevel13;
 
-  Serve(kParisUrl, {.ending = ServedReply::kStall});
-  StartInternetThread();
-  EXPECT_TRUE(Eventually([&] { return RequestsFor(kParisUrl) > 0; }));
-  EXPECT_THAT(SavedIndex(), StartsWith("NetBmpMgr|"));
-  const std::int64_t start = Ticks();
-  StopInternetThread();
-  EXPECT_LT(Ticks() - start, 1000);
-  EXPECT_FALSE(StateFlags2.Has(TileThreadRunning));
+  // The template update comes before the first tile.
+  constexpr char kUpdateUrl[] = "//Download/UrlVersion_v01";
+  manager_->DownloadFlags.Set(DownloadTemplates);
+  for (const std::string stalled : {kUpdateUrl, kParisUrl}) {
+    Serve(stalled, {.ending = ServedReply::kStall});
+    StartInternetThread();
+    EXPECT_TRUE(Eventually([&] {
+      return std::ranges::any_of(server_.Requests(), [&](const ServedRequest& request) {
+        return request.target.starts_with(stalled);
+      });
+    }));
+    EXPECT_THAT(SavedIndex(), StartsWith("NetBmpMgr|"));
+    const std::int64_t start = Ticks();
+    StopInternetThread();
+    EXPECT_LT(Ticks() - start, 1000) << stalled;
+    EXPECT_FALSE(StateFlags2.Has(TileThreadRunning));
+    Serve(stalled, {"Not found", 404});
+  }
 
   Serve(kParisUrl, {Png("red")});
   StartInternetThread();
