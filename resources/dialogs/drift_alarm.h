@@ -21,10 +21,10 @@ enum : int {
 
 inline constexpr auto kPortraitControls = form::Controls({
     form::Group(L"Ref. point", {3, 1, 130, 58}),
-    form::Label(kLatitudeLabel, L"Latitude:", {6, 10, 36, 12}),
-    form::Edit(kLatitudeField, {43, 10, 62, 12}),
-    form::Label(kLongitudeLabel, L"Longitude:", {6, 24, 36, 12}),
-    form::Edit(kLongitudeField, {43, 24, 62, 12}),
+    form::Label(kLatitudeLabel, L"Latitude:", {6, 10, 39, 12}),
+    form::Edit(kLatitudeField, {46, 10, 59, 12}),
+    form::Label(kLongitudeLabel, L"Longitude:", {6, 24, 39, 12}),
+    form::Edit(kLongitudeField, {46, 24, 59, 12}),
     form::Label(kZoneLabel, L"Zone", {107, 10, 23, 12}),
     form::Edit(kZoneField, {107, 24, 23, 12}),
     form::Button(kUseGps, L"Use GPS location", {6, 37, 61, 20}),
