@@ -141,6 +141,8 @@ TEST_F(Points, ASmartphoneAddsAndShowsAPointByKeysAlone) {
   OpenMainMenu();
   ui->PressKey(Key::kEnter);
   PressByKeys(points_list::kNew);
+  FocusByKeys(kGroup);
+  ui->TypeKeys(L"Cars");
   FocusByKeys(kName);
   for (int left = 13; left > 0; --left) ui->PressKey(Key::kBackspace);
   ui->TypeKeys(L"Car");
@@ -152,6 +154,7 @@ TEST_F(Points, ASmartphoneAddsAndShowsAPointByKeysAlone) {
   PressByKeys(kOk);
 
   const Point car = Listed(L"Car");
+  EXPECT_EQ(car.GroupName, L"Cars");
   EXPECT_EQ(car.GetDisplayMode(), PointDisplayMode::kDisplayed);
   EXPECT_EQ(car.IconName, L"Anchor");
   EXPECT_EQ(BannerAfter([&] { PressByKeys(points_list::kShow); }),
