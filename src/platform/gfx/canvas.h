@@ -36,7 +36,6 @@ class Canvas {
   void SetTextBackground(std::optional<Colour> colour) { text_background_ = colour; }
   const Pen& CurrentPen() const { return pen_; }
   const Brush& CurrentBrush() const { return brush_; }
-  Colour TextColour() const { return text_colour_; }
 
   // These ignore pen and brush.
   void Clear(Colour colour) { Fill(Bounds(), colour); }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <ctime>
 #include <future>
 
@@ -27,13 +28,20 @@ std::string ReadUntil(SerialPort& port, std::string_view wanted) {
   return text;
 }
 
-// For a port on which nothing more will arrive.
+// For a port on which nothing more will arrive. A busy machine can delay any one wait, so the
+// quickest of a few is held to the time-out.
 void ExpectQuietWaits(SerialPort& port) {
-  const std::int64_t start = Ticks();
-  const std::clock_t processor_start = std::clock();
-  EXPECT_EQ(ReadOnce(port, 300), "");
-  EXPECT_THAT(Ticks() - start, testing::AllOf(testing::Ge(299), testing::Lt(kPatienceMs)));
-  EXPECT_LT(std::clock() - processor_start, CLOCKS_PER_SEC / 20) << "it spins";
+  std::int64_t quickest = kPatienceMs;
+  for (int attempt = 0; attempt < 5 && quickest >= 400; ++attempt) {
+    const std::int64_t start = Ticks();
+    const std::clock_t processor_start = std::clock();
+    EXPECT_EQ(ReadOnce(port, 300), "");
+    const std::int64_t waited = Ticks() - start;
+    EXPECT_GE(waited, 299);
+    EXPECT_LT(std::clock() - processor_start, CLOCKS_PER_SEC / 20) << "it spins";
+    quickest = std::min(quickest, waited);
+  }
+  EXPECT_LT(quickest, 400) << "it waits beyond its time-out";
 
   auto read = std::async(std::launch::async, [&] { return ReadOnce(port, 10 * kPatienceMs); });
   port.Interrupt();

@@ -59,10 +59,24 @@ TEST_F(SoundTest, ARecordingIsAWavFileThatPlays) {
   ASSERT_TRUE(Eventually([&] { return recorder.RecordedMilliseconds() >= 200; }));
   ASSERT_TRUE(recorder.Stop());
 
+  // A plain PCM file, as any other program expects it: 16-bit mono, one chunk of samples.
   const std::string memo = device.Read(L"\\memo.wav");
-  std::uint32_t riff_size = 0;
-  memo.copy(reinterpret_cast<char*>(&riff_size), 4, 4);
-  EXPECT_EQ(riff_size, memo.size() - 8);
+  ASSERT_GT(memo.size(), 44U);
+  const auto number = [&](std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+      value = value << 8 | static_cast<std::uint8_t>(memo[at + i]);
+    return value;
+  };
+  EXPECT_EQ(memo.substr(0, 4) + memo.substr(8, 8) + memo.substr(36, 4), "RIFFWAVEfmt data");
+  EXPECT_EQ(number(4, 4), memo.size() - 8);
+  EXPECT_EQ(number(16, 4), 16U);
+  const std::uint32_t rate = number(24, 4);
+  EXPECT_THAT(std::vector({number(20, 2), number(22, 2), number(28, 4), number(32, 2),
+                           number(34, 2), number(40, 4)}),
+              testing::ElementsAre(1, 1, rate * 2, 2, 16, memo.size() - 44));
+  EXPECT_GE(rate, 8000U);
+  EXPECT_NE(memo.find(speech, 44), memo.npos);
   ASSERT_TRUE(PlaySoundFile(L"\\memo.wav"));
   EXPECT_TRUE(Hear(speech));
 }
