@@ -131,10 +131,7 @@ class Monkey::Mind {
     if (dice_.OneIn(dialog.MenuBar() ? 10 : 60)) {
       return Named("soft key").Hit(dice_.OneIn(2) ? Qt::Key_F1 : Qt::Key_F2);
     }
-    if (dice_.OneIn(100)) {
-      return Named("title ok")
-          .Tap(OnScreen(TheScreen().Title(), TheScreen().Title().OkRect()).center());
-    }
+    if (dice_.OneIn(100)) return TitleOk();
     if (dice_.OneIn(8)) return AnyKey();
     ControlWidget* control = dice_.OneIn(8) ? nullptr : LeastUsedControl(dialog);
     if (!control) return AnyStroke(dialog.geometry());
@@ -188,6 +185,19 @@ class Monkey::Mind {
         if (control.TakesFocus()) control.Owner().Focus(control);
         return Named("press by key").Hit(Qt::Key_Return);
     }
+  }
+
+  // In one step, and only while a dialog is in front: a dialog that has closed by itself meanwhile
+  // would leave the tap to the map's own OK, which quits at once.
+  static Gesture TitleOk() {
+    const QPoint spot = OnScreen(TheScreen().Title(), TheScreen().Title().OkRect()).center();
+    Gesture gesture = Named("title ok");
+    gesture.steps.emplace_back([spot] {
+      if (!FrontDialog()) return;
+      InjectPen(QEvent::MouseButtonPress, spot);
+      InjectPen(QEvent::MouseButtonRelease, spot);
+    });
+    return gesture;
   }
 
   // A text goes in at one stroke, as an input method sends it.
