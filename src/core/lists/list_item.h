@@ -20,6 +20,9 @@ class ListItem {
   ListItem() = default;
   ListItem(const ListItem&) = default;
   ListItem& operator=(const ListItem&) = default;
+  // So that a growing vector of items moves them instead of copying their texts.
+  ListItem(ListItem&&) noexcept = default;
+  ListItem& operator=(ListItem&&) noexcept = default;
 
   // Called before a list deletes this one item on request, never when a list is emptied.
   virtual void OnDelete() {}
