@@ -1,0 +1,152 @@
+// Runs the built program as a user would, on a device and an X server of its own, with a receiver
+// that gives a fix each second and a live track of so many points but no map. Prints what it costs:
+// the share of one core that it uses while it follows the fixes, and its resident memory.
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "app/lifecycle.h"
+#include "app/services.h"
+#include "app/storage/program_data.h"
+#include "app/storage/track_files.h"
+#include "app/storage/track_journal.h"
+#include "core/text/format.h"
+#include "platform/system/device_folder.h"
+#include "platform/system/device_settings.h"
+#include "receiver/simulated_receiver.h"
+#include "support/child_process.h"
+#include "support/http_server.h"
+#include "support/temp_device.h"
+
+namespace wexa {
+namespace {
+
+constexpr double kLatitude = 45.5;
+constexpr double kLongitude = 6.2;
+constexpr int kSettleSeconds = 15;  // the splash screen and the first drawing of the track
+constexpr double kCpuBudgetPercent = 2;
+constexpr double kMemoryBudgetMb = 90;
+
+int Fail(const std::string& what) {
+  fmt::print(stderr, "program_load: {}\n", what);
+  return EXIT_FAILURE;
+}
+
+// The walk so far, one point a second, and a configuration that reads the receiver on COM1 and
+// keeps every point of it.
+void Furnish(int track_points) {
+  const DeviceSettings defaults;
+  const RunObjects objects({0, 0, defaults.screen_width, defaults.screen_height});
+  LoadStartupData();
+  MapView& view = *MainMapView;
+  view.Tracks.LiveBudgetIndex = static_cast<int>(TrackPointBudgets.size()) - 1;
+  const Walk walk = WalkAround(kLatitude, kLongitude);
+  const DayStamp start = GetLocalTimeDays() - track_points / kSecondsPerDay;
+  for (int second = 0; second < track_points; ++second) {
+    const SimulatedFix fix = walk(second);
+    view.AddLiveFix({.Latitude = fix.latitude,
+                     .Longitude = fix.longitude,
+                     .Speed = static_cast<float>(fix.speed),
+                     .Altitude = static_cast<float>(fix.altitude),
+                     .Course = static_cast<int>(fix.course),
+                     .Signal = 50,
+                     .Time = start + second / kSecondsPerDay});
+  }
+  view.ModeFlags.Clear(ModeDeleteTrackAsk);
+  ReceiverPort.PortNumber = 1;
+  ReceiverPort.ReadRateIndex = ReceiverPort.CommandRateIndex = *FindBaudRateIndex(38400);
+  ReceiverPort.GpsPortFlags.Clear(GpsDeactivated);
+  SaveModifiedData(SaveScope::kEverything);
+  SaveTrackLayer(kLiveLayer);
+}
+
+// User and system time so far, in seconds.
+double ProcessorSeconds(int process) {
+  std::ifstream stat(fmt::format("/proc/{}/stat", process));
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the name, which is in parentheses: utime and stime are the 12th and 13th.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 11; ++i) fields >> field;
+  long user = 0, system = 0;
+  fields >> user >> system;
+  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// "VmRSS" or "VmHWM", in megabytes.
+double MemoryMb(int process, std::string_view name) {
+  std::ifstream status(fmt::format("/proc/{}/status", process));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(name)) return std::stod(line.substr(name.size() + 1)) / 1024;
+  }
+  return 0;
+}
+
+int Measure(const std::string& program, int track_points, int seconds) {
+  const TempDevice device;
+  SimulatedReceiver receiver(device.Root() + "/../receiver");
+  device.Configure(
+      Sprintf("[ports]\nCOM0 = %s/absent\nCOM1 = %s\nCOM2 = %s/absent\n"
+              "GPD0 = 127.0.0.1:%d\n",
+              device.Root(), receiver.Path(), device.Root(), UnusedPort()));
+  if (!PrepareDeviceFolder()) return Fail("cannot prepare the device folder");
+  Furnish(track_points);
+
+  ChildProcess x_server(
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
+  if (!Eventually([&] { return x_server.Output().ends_with('\n'); })) {
+    return Fail("no X server: " + x_server.Errors());
+  }
+  setenv("DISPLAY", (":" + x_server.Output().substr(0, x_server.Output().find('\n'))).c_str(), 1);
+
+  ChildProcess run({program}, {.environment = {"QT_QPA_PLATFORM=xcb"}});
+  if (!Eventually([&] { return receiver.OpenCount() > 0; }, 60'000)) {
+    return Fail("the program did not open the receiver's port: " + run.Errors());
+  }
+  receiver.StartWalking(WalkAround(kLatitude, kLongitude), 1000);
+  std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+
+  const std::size_t journal_before = device.Read(TrackJournalFile()).size();
+  const double used_before = ProcessorSeconds(run.Id());
+  const auto started = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double used = ProcessorSeconds(run.Id()) - used_before;
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  const double resident = MemoryMb(run.Id(), "VmRSS");
+  const double peak = MemoryMb(run.Id(), "VmHWM");
+  if (!run.IsRunning()) return Fail("the program ended: " + run.Errors());
+  if (device.Read(TrackJournalFile()).size() <= journal_before) return Fail("no fix was recorded");
+
+  const double percent = 100 * used / elapsed.count();
+  fmt::print("track of {} points, {} s at a fix a second\n", track_points, seconds);
+  fmt::print("cpu_percent {:.2f} {}\n", percent, kCpuBudgetPercent);
+  fmt::print("resident_mb {:.1f} {}\n", resident, kMemoryBudgetMb);
+  fmt::print("peak_resident_mb {:.1f} {}\n", peak, kMemoryBudgetMb);
+  std::fflush(stdout);
+  receiver.StopWalking();
+  run.Signal(SIGTERM);
+  if (run.Wait(60'000) != 0) return Fail("the program did not end well: " + run.Errors());
+  x_server.Signal(SIGTERM);
+  x_server.Wait();
+  return percent <= kCpuBudgetPercent && peak <= kMemoryBudgetMb ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace wexa
+
+int main(int count, char** arguments) {
+  if (count < 2 || count > 4) {
+    std::fputs("usage: program_load PROGRAM [TRACK_POINTS [SECONDS]]\n", stderr);
+    return 2;
+  }
+  const int points = count > 2 ? std::atoi(arguments[2]) : 45'000;
+  const int seconds = count > 3 ? std::atoi(arguments[3]) : 120;
+  return wexa::Measure(arguments[1], points, seconds);
+}
