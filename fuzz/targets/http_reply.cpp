@@ -24,7 +24,9 @@ class Server {
                                    server_.Host(), server_.Host()));
   }
 
+  // Keeps no request of an earlier input, so that an input that leaks memory still shows.
   void SetReply(std::string body) {
+    server_.ForgetRequests();
     const std::lock_guard lock(mutex_);
     body_ = std::move(body);
   }

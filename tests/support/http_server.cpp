@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -53,12 +55,26 @@ struct HttpServer::State {
     return watched[0].revents == 0;
   }
 
+  // A thread that has served its connection is joined at the next one, so that a server that
+  // lives long does not keep a stack for every request.
   void Accept() {
-    std::vector<std::jthread> connections;
+    struct Connection {
+      std::shared_ptr<std::atomic<bool>> served = std::make_shared<std::atomic<bool>>(false);
+      std::jthread thread;
+    };
+    std::vector<Connection> connections;
     while (WaitForInput(listener.socket.Get())) {
       Descriptor client(accept4(listener.socket.Get(), nullptr, nullptr, SOCK_CLOEXEC));
       if (!client) continue;
-      connections.emplace_back([this](Descriptor own) { Serve(own.Get()); }, std::move(client));
+      std::erase_if(connections,
+                    [](const Connection& connection) { return connection.served->load(); });
+      Connection& connection = connections.emplace_back();
+      connection.thread = std::jthread(
+          [this, served = connection.served](Descriptor own) {
+            Serve(own.Get());
+            *served = true;
+          },
+          std::move(client));
     }
   }
 
@@ -108,6 +124,11 @@ std::string HttpServer::Url(const std::string& target) const { return "http://" 
 std::vector<ServedRequest> HttpServer::Requests() const {
   const std::lock_guard lock(state_->requests_mutex);
   return state_->requests;
+}
+
+void HttpServer::ForgetRequests() {
+  const std::lock_guard lock(state_->requests_mutex);
+  state_->requests.clear();
 }
 
 int UnusedPort() { return BindToFreePort().port; }

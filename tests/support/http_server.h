@@ -36,6 +36,7 @@ class HttpServer {
   std::string Host() const;                          // "127.0.0.1:40123"
   std::string Url(const std::string& target) const;  // "http://127.0.0.1:40123" + target
   std::vector<ServedRequest> Requests() const;       // so far, in order
+  void ForgetRequests();                             // Requests() starts again from here
 
  private:
   struct State;
