@@ -18,8 +18,8 @@
 #include "demo/lake_walk.h"
 #include "journeys/fixture/lake_journey.h"
 
-// $WEXA_MONKEY_EVENTS sets the number of events of all the monkeys together, and $WEXA_MONKEY_SEED
-// their first seed:  WEXA_MONKEY_EVENTS=50000 ctest --preset asan -j8 -R Monkey --timeout 3600
+// $WEXA_MONKEY_EVENTS sets the number of events of all the monkeys together, 50,000 in the asan
+// preset, and $WEXA_MONKEY_SEED their first seed:  WEXA_MONKEY_SEED=9 ctest --preset asan -R Monkey
 namespace wexa {
 namespace {
 
