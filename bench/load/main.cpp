@@ -17,6 +17,7 @@
 #include "app/storage/track_files.h"
 #include "app/storage/track_journal.h"
 #include "core/text/format.h"
+#include "demo/demo_device.h"
 #include "platform/system/device_folder.h"
 #include "platform/system/device_settings.h"
 #include "receiver/simulated_receiver.h"
@@ -46,18 +47,7 @@ void Furnish(int track_points) {
   LoadStartupData();
   MapView& view = *MainMapView;
   view.Tracks.LiveBudgetIndex = static_cast<int>(TrackPointBudgets.size()) - 1;
-  const Walk walk = WalkAround(kLatitude, kLongitude);
-  const DayStamp start = GetLocalTimeDays() - track_points / kSecondsPerDay;
-  for (int second = 0; second < track_points; ++second) {
-    const SimulatedFix fix = walk(second);
-    view.AddLiveFix({.Latitude = fix.latitude,
-                     .Longitude = fix.longitude,
-                     .Speed = static_cast<float>(fix.speed),
-                     .Altitude = static_cast<float>(fix.altitude),
-                     .Course = static_cast<int>(fix.course),
-                     .Signal = 50,
-                     .Time = start + second / kSecondsPerDay});
-  }
+  demo::AddWalkSoFar(view, WalkAround(kLatitude, kLongitude), track_points);
   view.ModeFlags.Clear(ModeDeleteTrackAsk);
   ReceiverPort.PortNumber = 1;
   ReceiverPort.ReadRateIndex = ReceiverPort.CommandRateIndex = *FindBaudRateIndex(38400);

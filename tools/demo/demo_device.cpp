@@ -48,22 +48,6 @@ void AddLandmarks(MapView& view) {
   }
 }
 
-void AddTrackSoFar(MapView& view) {
-  const Walk walk = LakeWalk(0);
-  const DayStamp start = GetLocalTimeDays() - kHeadStartSeconds / kSecondsPerDay;
-  view.Tracks.NewPointStyle = kWideMagenta;
-  for (int second = 0; second < kHeadStartSeconds; ++second) {
-    const SimulatedFix fix = walk(second);
-    view.AddLiveFix({.Latitude = fix.latitude,
-                     .Longitude = fix.longitude,
-                     .Speed = static_cast<float>(fix.speed),
-                     .Altitude = static_cast<float>(fix.altitude),
-                     .Course = static_cast<int>(fix.course),
-                     .Signal = 50,
-                     .Time = start + second / kSecondsPerDay});
-  }
-}
-
 // The map at its own scale under the walker, whose track goes on without a question.
 void ChooseSettings(MapView& view) {
   view.SetManualZoom();
@@ -89,10 +73,25 @@ bool FurnishDevice(const std::string& receiver_path, const Bitmap& map) {
   LoadStartupData();
   if (!AddMap(*MainMapView, map)) return false;
   AddLandmarks(*MainMapView);
-  AddTrackSoFar(*MainMapView);
+  MainMapView->Tracks.NewPointStyle = kWideMagenta;
+  AddWalkSoFar(*MainMapView, LakeWalk(0), kHeadStartSeconds);
   ChooseSettings(*MainMapView);
   SaveModifiedData(SaveScope::kEverything);
   return SaveTrackLayer(kLiveLayer);
+}
+
+void AddWalkSoFar(MapView& view, const Walk& walk, int seconds) {
+  const DayStamp start = GetLocalTimeDays() - seconds / kSecondsPerDay;
+  for (int second = 0; second < seconds; ++second) {
+    const SimulatedFix fix = walk(second);
+    view.AddLiveFix({.Latitude = fix.latitude,
+                     .Longitude = fix.longitude,
+                     .Speed = static_cast<float>(fix.speed),
+                     .Altitude = static_cast<float>(fix.altitude),
+                     .Course = static_cast<int>(fix.course),
+                     .Signal = 50,
+                     .Time = start + second / kSecondsPerDay});
+  }
 }
 
 }  // namespace wexa::demo
