@@ -1,7 +1,5 @@
 #include "app/lifecycle.h"
 
-#include <thread>
-
 #include "app/main_window/banner.h"
 #include "app/main_window/full_screen.h"
 #include "app/main_window/pen_input.h"
@@ -22,6 +20,7 @@
 #include "mapview/map_thread.h"
 #include "platform/system/device_folder.h"
 #include "platform/system/power.h"
+#include "platform/system/process.h"
 #include "tiles/http_request.h"
 #include "tiles/net_tile.h"
 #include "tiles/tile_thread.h"
@@ -29,11 +28,11 @@
 namespace wexa {
 namespace {
 
-std::thread map_thread;
+ProgramThread map_thread;
 
 void StopMapThread() {
   UpdateMapTaskRequest(MapTaskQuit);
-  map_thread.join();
+  map_thread.Join();
 }
 
 void ShowFirstView() {
@@ -74,7 +73,7 @@ void StartUp() {
   LoadTracksAtStartup();
   StartGps(GpsRetry::kThreeAttempts);
   ShowFirstView();
-  map_thread = std::thread(MapTaskThreadProc);
+  map_thread.Start(MapTaskThreadProc);
   StartInternetThread();
   SetFullScreen(true);
   RequestRedraw();

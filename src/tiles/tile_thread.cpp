@@ -5,6 +5,7 @@
 #include "core/drawing/busy_banner.h"
 #include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
+#include "platform/system/process.h"
 #include "platform/system/waiting.h"
 #include "platform/ui/screen.h"
 #include "tiles/net_map_manager.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int kTurnMs = 250;
 
-std::thread TileThreadHandle;
+ProgramThread TileThreadHandle;
 Wakeup stop_wakeup;
 
 // A manual zoom that follows the GPS will not zoom in by itself.
@@ -54,24 +55,24 @@ void StartInternetThread() {
   NetMapManager& manager = *MainNetMapManager;
   if (!manager.DownloadFlags.Has(DownloadMaps)) return StopInternetThread();
   manager.Restart();
-  if (TileThreadHandle.joinable()) return;
+  if (TileThreadHandle.IsRunning()) return;
 
   manager.ClearAbort();
   stop_wakeup.Clear();
   StateFlags2.Set(TileThreadRunning);
-  TileThreadHandle = std::thread(TileThreadProc, std::ref(manager), std::cref(*MainMapView));
+  TileThreadHandle.Start(TileThreadProc, std::ref(manager), std::cref(*MainMapView));
 }
 
 void StopInternetThread() {
   if (MainMapView != nullptr) MainMapView->SetNetActivity(Activity::kNone);
-  if (!TileThreadHandle.joinable()) return;
+  if (!TileThreadHandle.IsRunning()) return;
 
   const BusyBanner banner(L"Closing Internet...");
   const WaitCursor wait_cursor;
   StateFlags2.Set(TileThreadStop);
   MainNetMapManager->Abort();
   stop_wakeup.Raise();
-  TileThreadHandle.join();
+  TileThreadHandle.Join();
   StateFlags2.Clear(TileThreadRunning);
   StateFlags2.Clear(TileThreadStop);
 }

@@ -61,6 +61,17 @@ TEST_F(Executable, ASecondStartLeavesAtOnceAndSigtermSavesFromWithinAMenu) {
   EXPECT_THAT(device.Config(), testing::HasSubstr("Global3|"));
 }
 
+// Without its display the program cannot shut down as usual: it ends as a kill would, and the
+// journal brings the track back at the next start.
+TEST_F(Executable, ALostDisplayEndsItWithoutAnAbortAndLosesNoFix) {
+  StartWithReceiver();
+  Record(5);
+  x_server->Signal(SIGTERM);
+  EXPECT_EQ(program->Wait(), 1);
+  EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr("terminate")));
+  EXPECT_EQ(device.Journal().size(), 200u);
+}
+
 TEST_F(Executable, EnterOpensTheMainMenuWhereTheKeysReachQuit) {
   StartWithReceiver();
   Record(1);

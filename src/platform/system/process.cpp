@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 #include <tuple>
@@ -124,6 +125,10 @@ TerminationWatcher::~TerminationWatcher() {
   for (std::size_t i = 0; i < kTerminationSignals.size(); ++i) {
     sigaction(kTerminationSignals[i], &state_->previous[i], nullptr);
   }
+}
+
+ProgramThread::~ProgramThread() {
+  if (thread_.joinable()) std::_Exit(EXIT_FAILURE);
 }
 
 void ExpectToFill(void* memory, std::size_t size) {

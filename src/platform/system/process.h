@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <thread>
+#include <utility>
 
 namespace wexa {
 
@@ -31,6 +33,27 @@ class TerminationWatcher {
  private:
   struct State;
   std::unique_ptr<State> state_;
+};
+
+// A thread that the program's own shutdown joins. Should the process end without that shutdown, as
+// it does when the display goes away under the toolkit, the process ends at once, as a kill would,
+// rather than abort: what was recorded is safe in the journal.
+class ProgramThread {
+ public:
+  ProgramThread() = default;
+  ProgramThread(const ProgramThread&) = delete;
+  ProgramThread& operator=(const ProgramThread&) = delete;
+  ~ProgramThread();
+
+  template <typename... Args>
+  void Start(Args&&... args) {
+    thread_ = std::thread(std::forward<Args>(args)...);
+  }
+  bool IsRunning() const { return thread_.joinable(); }
+  void Join() { thread_.join(); }
+
+ private:
+  std::thread thread_;
 };
 
 // A hint that all of this fresh memory is about to be written, which the host can then supply in
