@@ -9,12 +9,8 @@ namespace wexa {
 
 AltitudeRange AltitudeRangeOf(const TrackLayer& track, Units units) {
   const double step = units == Units::kImperial ? 100.0 / kFeetPerMetre : 50.0;
-  float highest = 0;
-  float lowest = track.IsEmpty() ? 0 : 10000;
-  for (const TrackPoint& point : track) {
-    highest = std::max(highest, point.Altitude);
-    lowest = std::min(lowest, point.Altitude);
-  }
+  const float highest = track.SummedHighestAltitude();
+  const float lowest = track.SummedLowestAltitude();
   // Adding zero turns the -0 of a truncation into 0.
   const double low_steps = std::trunc(lowest / step + 0.000001) + 0.0;
   const double high_steps = std::max({std::trunc(highest / step + 0.999999), low_steps + 1, 1.0});

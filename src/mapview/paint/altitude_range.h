@@ -12,7 +12,8 @@ struct AltitudeRange {
   float Highest = 0;
 };
 
-// The altitudes of the track, widened to steps of 50 m or 100 ft.
+// The altitudes of the track as of its last sums, widened to steps of 50 m or 100 ft. The paint
+// sums the live track before it draws.
 AltitudeRange AltitudeRangeOf(const TrackLayer& track, Units units);
 
 }  // namespace wexa

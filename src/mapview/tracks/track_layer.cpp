@@ -1,5 +1,6 @@
 #include "mapview/tracks/track_layer.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace wexa {
@@ -87,7 +88,11 @@ float TrackLayer::UpdateSums(bool join_far_points) {
   int index = 0;
   double km = 0;
   double days = 0;
+  float highest = 0;
+  float lowest = IsEmpty() ? 0 : 10000;
   for (TrackPoint& point : *this) {
+    highest = std::max(highest, point.Altitude);
+    lowest = std::min(lowest, point.Altitude);
     if (point.Previous && ContinuesBefore(point, join_far_points)) {
       days += point.Time - point.Previous->Time;
     }
@@ -97,6 +102,8 @@ float TrackLayer::UpdateSums(bool join_far_points) {
     if (ContinuesAfter(point, join_far_points)) km += point.DistanceToNext * kKmPerHalfTurnF;
   }
   summed_end_ = Last();
+  summed_highest_ = highest;
+  summed_lowest_ = lowest;
   return static_cast<float>(km);
 }
 

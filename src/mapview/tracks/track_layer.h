@@ -81,6 +81,10 @@ class TrackLayer : private TrackChain {
   double LengthKm(bool join_far_points) const;
   // Renumbers the points from 0 and sets their cumulative distance and time. Returns the km.
   float UpdateSums(bool join_far_points);
+  // The highest altitude (never below 0) and the lowest (never above 10,000 m) that the last
+  // UpdateSums met on its way; both 0 for an empty track.
+  float SummedHighestAltitude() const { return summed_highest_; }
+  float SummedLowestAltitude() const { return summed_lowest_; }
   // The point up to which the sums are valid.
   TrackPoint* SummedTrackEnd() const { return summed_end_; }
 
@@ -112,6 +116,8 @@ class TrackLayer : private TrackChain {
   double recorded_length_ = 0;  // half-turns
   double gap_length_ = 0;
   TrackPoint* summed_end_ = nullptr;
+  float summed_highest_ = 0;
+  float summed_lowest_ = 0;
   std::optional<ThinningOrder> thinning_;  // from the first thinning on
   TrackPoint* display_head_ = nullptr;
   TrackPoint* visible_head_ = nullptr;

@@ -120,6 +120,7 @@ TEST_F(Overlays, TheBandSpansWholeStepsAndNeverNone) {
   for (const Case& test : cases) {
     view.ClearTrackLayer(kLiveLayer);
     for (const float altitude : test.altitudes) Record(0, 0, altitude);
+    view.UpdateTrackSums();
     const AltitudeRange range = AltitudeRangeOf(view.LiveTrack(), test.units);
     EXPECT_NEAR(range.Lowest, test.lowest, 0.01);
     EXPECT_NEAR(range.Highest, test.highest, 0.01);
