@@ -204,6 +204,13 @@ TEST_F(ItemRecords, StoredValuesAreBroughtIntoRange) {
   ASSERT_TRUE(alert.ReadRecord("Alert|4|Fast|0||90.00|805306368|"));
   EXPECT_EQ(alert.Threshold, 90);
   EXPECT_TRUE(alert.AlertFlags.Has(AlertRising));
+
+  // A period of 0 would sound the anchor alarm on every tick.
+  DriftAlarm drift;
+  for (const std::string_view period : {"0", "-5"}) {
+    ASSERT_TRUE(drift.ReadRecord("DstAlert|6|Alarme|150.00|1|" + std::string(period) + "|"));
+    EXPECT_EQ(drift.PeriodSeconds, DriftAlarm().PeriodSeconds);
+  }
 }
 
 }  // namespace

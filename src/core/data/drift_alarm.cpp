@@ -6,7 +6,6 @@
 #include "core/units/units.h"
 
 namespace wexa {
-namespace {}  // namespace
 
 DriftAlarm::DriftAlarm() {
   AlertFlags = DriftStaticNavOff;
@@ -30,7 +29,8 @@ bool DriftAlarm::ReadRecord(std::string_view line) {
   float metres = 0;
   int period = 0;
   ReadRecordFields(*fields, kRecordSeparator, sound, metres, AlertFlags, period);
-  Set(sound, metres / kMetresPerKm, period);
+  // A period below a second, from a damaged file, would sound the alarm on every tick.
+  Set(sound, metres / kMetresPerKm, period >= 1 ? period : DriftAlarm().PeriodSeconds);
   return true;
 }
 
