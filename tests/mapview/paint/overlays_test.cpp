@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "mapview/paint/altitude_range.h"
@@ -298,6 +299,9 @@ TEST_F(Overlays, PaintsAndGraphsSurviveFixesThatTrimTheTrackUnderThem) {
     view.Paint(&canvas, kClient, banner, true);
     view.DrawTrackGraph(&canvas, kClient, {.Series = {GraphSeries::kSpeed}}, position);
     if (paint % 7 == 0) view.CropTrackToSelection();
+    // Locks are not fair: without a pause the painter can take the track lock again at once, and
+    // under the thread sanitizer the receiver then waits for minutes between fixes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   const auto lock = view.LockTracks();
   EXPECT_LE(view.LiveTrack().LengthKm(false), 0.21);
