@@ -54,8 +54,25 @@ TEST_F(StatisticsWalk, AClimbBelowSeaLevelWithAnHoursGap) {
   EXPECT_EQ(summary.Amplitude, 200);
   EXPECT_EQ(summary.Climb.Height, 190);
   EXPECT_NEAR(summary.Climb.Slope, 2.5, 0.01);
-  EXPECT_NEAR(Seconds(summary.Climb.Time), 17 * 4, 0.01);
+  EXPECT_NEAR(Seconds(summary.Climb.Time), 19 * 4, 0.01);
   EXPECT_EQ(summary.Descent.Distance, 0);
+}
+
+// Each rising or falling step counts its own time: 30 s up at 36 km/h, a pause of 20 s on top,
+// 30 s down. The top point takes the time of the first fix that stood still, a second later; the
+// pause itself is neither climb nor descent.
+TEST_F(StatisticsWalk, AClimbAndADescentTakeTheTimeOfTheirOwnSteps) {
+  for (int i = 0; i <= 30; ++i) Feed({{0, i * 10.0}, 36, static_cast<float>(i)});
+  for (int i = 0; i < 20; ++i) Feed({.place = {0, 300}, .speed = 0, .altitude = 30});
+  for (int i = 1; i <= 30; ++i) Feed({{0, 300 + i * 10.0}, 36, 30.0f - static_cast<float>(i)});
+
+  const SectionSummary& summary = Summary();
+  constexpr double kStepKm = 0.01005;  // 10 m on, 1 m up or down
+  EXPECT_NEAR(Seconds(summary.Climb.Time), 31, 0.01);
+  EXPECT_NEAR(summary.Climb.Speed, 30 * kStepKm / 31 * 3600, 0.01);
+  EXPECT_NEAR(Seconds(summary.Descent.Time), 30, 0.01);
+  EXPECT_NEAR(summary.Descent.Speed, 30 * kStepKm / 30 * 3600, 0.01);
+  EXPECT_EQ(Text(kStatClimbSpeed), L"35.0km/h");
 }
 
 TEST_F(StatisticsWalk, NavigationItemsDescribeTargetNextAndLast) {

@@ -37,7 +37,7 @@ SlopeSummary Summarise(const SlopeSums& sums) {
 }
 
 // The smoothed altitude decides the direction, so that the receiver's noise adds no climb.
-void AddStepToNext(Sums& sums, const TrackPoint& point, double days) {
+void AddStepToNext(Sums& sums, const TrackPoint& point) {
   const TrackPoint& next = *point.Next;
   const double km = point.DistanceToNext * kKmPerHalfTurnF;
   sums.km += km;
@@ -48,7 +48,7 @@ void AddStepToNext(Sums& sums, const TrackPoint& point, double days) {
   SlopeSums& slope = rises ? sums.climb : sums.descent;
   slope.metres += rises ? next.Altitude - point.Altitude : point.Altitude - next.Altitude;
   slope.km += km;
-  slope.days += days;
+  slope.days += next.Time - point.Time;
 }
 
 void NoteExtremes(SectionSummary& summary, const TrackPoint& point) {
@@ -101,7 +101,7 @@ SectionSummary SummariseSection(TrackSection section, bool join_far_points) {
       if (point->Speed <= kStationaryKmh) sums.stationary_days += days;
     }
     if (point == section.Last) break;
-    if (point->Next && ContinuesAfter(*point, join_far_points)) AddStepToNext(sums, *point, days);
+    if (point->Next && ContinuesAfter(*point, join_far_points)) AddStepToNext(sums, *point);
   }
 
   summary.Distance = static_cast<float>(sums.km);
