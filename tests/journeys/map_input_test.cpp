@@ -27,6 +27,11 @@ class MapInput : public Journey {
     return {client.Centre().x, client.bottom - 2};
   }
   static double Longitude() { return MainMapView->Transform.CentreLongitudeDegrees; }
+  // How many pixels of the map that many degrees of longitude span at the view's latitude.
+  static double PixelsAcross(double degrees) {
+    const ViewTransform& transform = MainMapView->Transform;
+    return degrees / kDegreesPerHalfTurn * transform.CurrentScale * transform.CentreCosLat;
+  }
   static bool ViewHas(ViewStateFlag flag) { return MainMapView->ViewState.Has(flag); }
 };
 
@@ -46,7 +51,8 @@ TEST_F(MapInput, ThePenPansOnlyADetachedViewAndOnlyBeyondItsThreshold) {
   EXPECT_NEAR(Longitude(), followed, 1e-9);
   ui->PenMove(from + PixelPoint{40, 0});
   const double dragged = Longitude();
-  EXPECT_LT(dragged, followed - 1e-6);
+  // The ground follows the pen from where the drag began, 6 pixels on.
+  EXPECT_NEAR(PixelsAcross(followed - dragged), 34, 1);
   clock.Advance(1000);
   ui->PenUp(from + PixelPoint{40, 0});
   EXPECT_TRUE(IsOnMap());

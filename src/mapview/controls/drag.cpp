@@ -13,13 +13,20 @@ void Zoom(ViewTransform& transform, int dy) {
   transform.UserScale *= std::clamp(factor, 0.5f, 2.0f);
 }
 
+// The place under the pen follows it: a pixel across spans more longitude the farther the map is
+// from the equator, as it is drawn.
 void Pan(MapView& view, int dx, int dy) {
-  const int rotation = view.Transform.RotationIndex;
-  const double scale = view.Transform.CurrentScale;
+  // Keeps a drag over a pole finite.
+  constexpr double kLeastCosine = 1e-6;
+  const ViewTransform& transform = view.Transform;
+  const int rotation = transform.RotationIndex;
+  const double scale = transform.CurrentScale;
   const double east = dx * CosTable[rotation] - dy * SinTable[rotation];
   const double north = dx * SinTable[rotation] + dy * CosTable[rotation];
-  const HalfTurnPosition centre = view.Transform.ViewCentre;
-  view.SetCentre({centre.Latitude + north / scale, centre.Longitude - east / scale});
+  const HalfTurnPosition centre = transform.ViewCentre;
+  const double cos_latitude = std::max(transform.CentreCosLat, kLeastCosine);
+  view.SetCentre(
+      {centre.Latitude + north / scale, centre.Longitude - east / (scale * cos_latitude)});
 }
 
 bool StepReplay(TrackLayer& track, bool forward) {

@@ -79,22 +79,31 @@ TEST_F(Controls, ThePanelHasThreeZonesAndCyclesItsContent) {
   EXPECT_EQ(view.GetDisplayField(DisplayPanelMode), kPanelCoordinates);
 }
 
-TEST_F(Controls, TheMapFollowsThePenAtAnyRotation) {
-  const Point& point = AddPoint(L"Hut", 0, 0);
+// Far from the equator a pixel of the pen spans more longitude; the turning view mixes the two.
+TEST_F(Controls, WhatIsUnderThePenStaysUnderItAtAnyLatitudeAndRotation) {
   view.SetTurningView(true);
-  StandAt(0, 0, 90);
-  Paint();
-  Paint();
   EXPECT_FALSE(view.OnDrag(kClient, 40, 0));
+  const std::pair<double, int> cases[] = {{0, 0},  {45, 0},  {60, 0},    {-38, 0},
+                                          {0, 90}, {60, 30}, {-38, 300}, {70, 135}};
+  for (const auto& [latitude, course] : cases) {
+    origin = {latitude, 6};
+    StandAt(0, 0, course);
+    const Point& hut = AddPoint(L"Hut", 30, 20);
+    Paint();
+    Paint();
+    const PixelPoint pen = {hut.ScreenX, hut.ScreenY};
 
-  view.PressButton(kPan);
-  EXPECT_TRUE(view.OnDrag(kClient, 40, 0));
-  Paint();
-  EXPECT_EQ((PixelPoint{point.ScreenX, point.ScreenY}), At(40, 0));
+    view.PressButton(kPan);
+    for (int step = 0; step < 6; ++step) EXPECT_TRUE(view.OnDrag(kClient, 7, -5));
+    Paint();
+    EXPECT_NEAR(hut.ScreenX, pen.x + 42, 1) << latitude << " " << course;
+    EXPECT_NEAR(hut.ScreenY, pen.y - 30, 1) << latitude << " " << course;
 
-  view.PressButton(kPan);
-  Paint();
-  EXPECT_EQ((PixelPoint{point.ScreenX, point.ScreenY}), At(0, 0));
+    view.PressButton(kPan);
+    Paint();
+    EXPECT_EQ(hut.ScreenX, pen.x);
+    EXPECT_EQ(hut.ScreenY, pen.y);
+  }
 }
 
 TEST_F(Controls, BeforeTheFirstFixTheViewStaysWhereItWasPanned) {

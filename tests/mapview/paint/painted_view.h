@@ -15,7 +15,7 @@
 namespace wexa {
 
 // A small upright view that paints into a bitmap, at one metre a pixel and with every overlay
-// switched off. Places are metres east and north of 45° N, 6° E.
+// switched off. Places are metres east and north of `origin`, by default 45° N, 6° E.
 class PaintedView : public testing::Test {
  protected:
   static constexpr PixelRect kClient = {0, 0, 240, 320};
@@ -28,10 +28,11 @@ class PaintedView : public testing::Test {
     SetMetresPerPixel(1);
   }
 
-  static LatLon Place(double east, double north) {
+  LatLon Place(double east, double north) const {
     constexpr double kMetresPerDegree = kKmPerHalfTurn * 1000 / kDegreesPerHalfTurn;
-    return {45 + north / kMetresPerDegree,
-            6 + east / kMetresPerDegree / std::cos(DegreesToRadians(45))};
+    return {
+        origin.Latitude + north / kMetresPerDegree,
+        origin.Longitude + east / kMetresPerDegree / std::cos(DegreesToRadians(origin.Latitude))};
   }
 
   void SetMetresPerPixel(double metres) {
@@ -92,6 +93,7 @@ class PaintedView : public testing::Test {
     return Count(PixelRect::At(pixel, {1, 1}).Grown(radius), colour);
   }
 
+  LatLon origin = {45, 6};
   FakeClock clock;
   TempDevice device;
   MapView view{kClient};
