@@ -105,6 +105,12 @@ bool IsSoftTimerCancelled(Window window, TimerId id) {
   return slot && slot->state == SoftTimer::State::kCancelled;
 }
 
+void ForgetSoftTimers() {
+  const std::lock_guard lock(table_mutex);
+  SoftTimerTable.fill({});
+  next_pass = kNoDeadline;
+}
+
 void StartTimerThread() { timer_thread.Start(TimerThreadProc); }
 
 void StopTimerThread() { timer_thread.Stop(); }

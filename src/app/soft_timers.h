@@ -37,6 +37,9 @@ bool IsSoftTimerArmed(Window window, TimerId id);
 // True from a timer's cancellation until it is armed again.
 bool IsSoftTimerCancelled(Window window, TimerId id);
 
+// Disarms every timer and forgets it, as at the start of the run. For when the thread is stopped.
+void ForgetSoftTimers();
+
 // Timers fire only in between.
 void StartTimerThread();
 void StopTimerThread();

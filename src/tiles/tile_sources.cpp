@@ -32,7 +32,6 @@ constexpr std::size_t kEncodedCountrySize = 3 * kUrlSize;
 
 std::mutex TemplateLock;
 std::array<UrlTemplate, kTileSourceCount> templates;
-int RndCounter = 0;
 
 // One symbol for each of the lowest `bits` bits of the two numbers, the highest first.
 std::wstring InterleaveBits(int high, int low, int bits, std::wstring_view symbols) {

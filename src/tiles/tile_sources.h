@@ -41,5 +41,7 @@ struct TileUrls {
 
 // Each call moves on to the next of the servers that *RND* numbers.
 TileUrls BuildUrls(const TileAddress& tile);
+// The server of the next call.
+inline int RndCounter = 0;
 
 }  // namespace wexa

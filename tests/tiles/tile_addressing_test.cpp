@@ -37,7 +37,6 @@ TEST(TileUrlTest, ExpandsEveryPlaceholder) {
 
 TEST(TileUrlTest, AnOverlaySourceAlsoAsksItsBaseSource) {
   const TempDevice device("[services]\ntile_host_8 = sat.invalid\ntile_host_9 = road.invalid/v2\n");
-  TileCountryCode.clear();
   ResetUrlTemplates();
   const TileUrls urls = BuildUrls({2, 1, 3, 9});
   EXPECT_EQ(urls.Base, L"http://sat.invalid/ximg?v=1.9&t=a&x=2&y=-1&z=3&r=1");

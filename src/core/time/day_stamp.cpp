@@ -24,8 +24,9 @@ DayStamp ToDayStamp(std::int64_t milliseconds) {
 DayStamp GetLocalTimeDays() { return ToDayStamp(LocalMilliseconds()); }
 
 int CurrentZoneOffset() {
-  static const int hours = ZoneOffsetMinutes() / 60;
-  return hours;
+  int hours = TakenZoneOffset;
+  if (hours == NoValue) TakenZoneOffset.compare_exchange_strong(hours, ZoneOffsetMinutes() / 60);
+  return TakenZoneOffset;
 }
 
 CalendarTime DaysToSystemTime(DayStamp stamp) {

@@ -2,8 +2,6 @@
 
 #include "app/main_window/screen_metrics.h"
 #include "app/soft_timers.h"
-#include "core/globals/options.h"
-#include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
 #include "platform/system/device_folder.h"
 
@@ -17,8 +15,6 @@ void ScreenTest::UseDevice(const TestDevice& device) {
 void ScreenTest::SwitchOn(const TestDevice& device) {
   files_.Configure(device.smartphone ? "[device]\ntype = smartphone\n" : "");
   PrepareDeviceFolder();
-  StateFlags.Assign(0);
-  OptionFlags.Assign(kDefaultOptionFlags);
 
   ui_.emplace(ScreenOptions{.size = device.size, .smartphone = device.smartphone});
   CurrentDialogWindow = MainWindow = ui_->Main();
