@@ -139,10 +139,12 @@ class InternetMapsDialogProc final : public DialogScreen {
     }
   }
 
+  // Downloaded tiles take the place of the scanned maps. Without them the scanned maps stay as
+  // the user left them: there would be nothing else to see.
   void ShowOnlyDisplayedSource() {
     MapCollection& maps = MainMapView->Maps;
     const MapEditLock lock(maps);
-    maps.EnableOnlyGroup(kNoGroups);
+    if (manager_.DownloadFlags.Has(DownloadMaps)) maps.EnableOnlyGroup(kNoGroups);
     maps.EnableTileSource(TileSources[manager_.DisplayedSource].Name);
   }
 

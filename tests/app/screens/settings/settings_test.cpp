@@ -9,6 +9,7 @@
 #include "app/screens/settings/track_settings.h"
 #include "app/services.h"
 #include "app/settings/folders.h"
+#include "core/globals/options.h"
 #include "core/text/format.h"
 #include "resources/dialogs/general_settings.h"
 #include "resources/dialogs/gps_settings.h"
@@ -19,6 +20,7 @@
 #include "support/http_server.h"
 #include "tiles/net_map_manager.h"
 #include "tiles/tile_sources.h"
+#include "tiles/tile_thread.h"
 
 namespace wexa {
 namespace {
@@ -196,6 +198,26 @@ TEST_F(SettingsScreens, OneSourceStaysActiveAndBecomesTheDisplayedOne) {
   Ui().Press(L"OK");
   EXPECT_EQ(tiles_.DisplayedSource, 4);
   EXPECT_EQ(Ui().Text(kSourceList), TileSources[4].Name);
+}
+
+// Without downloads there are no tiles to stand in for the scanned maps.
+TEST_F(SettingsScreens, InternetMapsTakeThePlaceOfScannedMapsOnlyWhenDownloaded) {
+  const auto scanned = View().Maps.AddMap();
+  const auto tile = View().Maps.AddMap();
+  scanned->Configure({.Path = L"\\Coast\\bay.png", .MapFlags = MapEnabled});
+  tile->Configure({.Path = L"\\WexaNetMaps\\tile.jpg", .MapFlags = MapEnabled});
+  tile->MapFlags.Set(MapInternetTile);
+  tile->GroupName = TileSources[3].Name;
+  OptionFlags.Set(InternetMapsCostAccepted);
+  for (const bool download : {false, true}) {
+    Open(RunInternetMapsDialog);
+    Ui().Tick(L"Download maps", download);
+    Ui().Press(L"OK");
+    EXPECT_EQ(scanned->IsEnabled(), !download);
+    EXPECT_FALSE(tile->IsEnabled());  // of a source that is not displayed
+  }
+  Ui().Call([] { StopInternetThread(); });
+  OptionFlags.Clear(InternetMapsCostAccepted);
 }
 
 }  // namespace
