@@ -104,6 +104,7 @@ TEST_F(Overlays, TheDriftCircleStaysAroundTheAnchor) {
   }
 }
 
+// Below the sea as above it, the band holds the whole track.
 TEST_F(Overlays, TheBandSpansWholeStepsAndNeverNone) {
   struct Case {
     std::vector<float> altitudes;
@@ -116,7 +117,10 @@ TEST_F(Overlays, TheBandSpansWholeStepsAndNeverNone) {
       {{312, 377}, Units::kMetric, 300, 400},
       {{312, 377}, Units::kImperial, 1000 / kFeetPerMetre, 1300 / kFeetPerMetre},
       {{2000, 2000}, Units::kMetric, 2000, 2050},
-      {{-120, -110}, Units::kMetric, -100, 50},
+      {{20, -30}, Units::kMetric, -50, 50},
+      {{-120, -110}, Units::kMetric, -150, 50},
+      {{-30}, Units::kImperial, -100 / kFeetPerMetre, 100 / kFeetPerMetre},
+      {{-50}, Units::kMetric, -50, 50},
   };
   for (const Case& test : cases) {
     view.ClearTrackLayer(kLiveLayer);
