@@ -28,14 +28,17 @@ TEST_F(Recording, AStopLeavesTwoPointsForItsBeginningAndEnd) {
   EXPECT_EQ(begin.Speed + end.Speed, 0);
   EXPECT_NEAR(Seconds(begin.Time - start), 1, 0.01);
   EXPECT_NEAR(Seconds(end.Time - start), 4, 0.01);
-  EXPECT_EQ(end.Next->Course, 0);  // the mean of the stop, across north
+  EXPECT_EQ(end.Course, 0);         // the mean of the stop, across north
+  EXPECT_EQ(end.Next->Course, 90);  // its own, so that the turning view does not swing
 }
 
 TEST_F(Recording, FixesMergedOnTheMoveBecomeOnePoint) {
   view.Tracks.MinTrackPointDistance = 0.025f;
-  for (const double north : {0, 10, 20, 30}) Feed({{0, north}});
+  for (const double north : {0, 10, 20}) Feed({.place = {0, north}, .course = 350});
+  Feed({.place = {0, 30}, .course = 20});
   EXPECT_THAT(Northings(), ElementsAre(15, 30));
   EXPECT_EQ(view.LiveTrack().First()->Speed, 36);
+  EXPECT_EQ(view.LiveTrack().Last()->Course, 20);
 }
 
 TEST_F(Recording, WithoutTheFilterOnlyARepeatedFixAddsNothing) {

@@ -50,7 +50,9 @@ class Recorder {
       if (smooth_) last->SmoothAround();
       return false;
     }
-    if (last && !averager_.IsEmpty()) fix.course = CloseAverage(*last);
+    // The new point keeps the course it was measured with: the one of the fixes merged before
+    // it, at a stop or at a crawl, would swing a turning map for one fix.
+    if (last && !averager_.IsEmpty()) CloseAverage(*last);
     averager_.Clear();
     Append(fix, kFixPointError);
     return true;
@@ -75,8 +77,8 @@ class Recorder {
   }
 
   // The last point becomes the mean of the fixes merged into it. A stop leaves two points at one
-  // place, for its beginning and its end. Returns the mean course.
-  int CloseAverage(TrackPoint& last) {
+  // place, for its beginning and its end.
+  void CloseAverage(TrackPoint& last) {
     TrackSample mean = averager_.Mean();
     const bool stopped = mean.speed < kStationaryKmh;
     if (stopped) {
@@ -88,7 +90,6 @@ class Recorder {
       mean.time = averager_.LastTime();
       Append(mean, kStopPointError);
     }
-    return mean.course;
   }
 
   void Append(const TrackSample& sample, int error_code) {
