@@ -40,7 +40,9 @@ enum class FitMode {
 };
 
 enum class WithSound { kNo, kYes };
-enum class MergeMode { kAlwaysAdd, kReuseEqual };
+// kReuseEqual updates a listed point of the same name, group and position; kKeepEqual leaves it
+// as it is.
+enum class MergeMode { kAlwaysAdd, kReuseEqual, kKeepEqual };
 enum class RoutePointRead { kAddedPoint = -1, kNoRoutePoint = 0, kExistingPoint = 1 };
 
 // What ApplyGroupStyle copies.
@@ -210,9 +212,9 @@ class MapView {
 
   // ---- Points
 
-  // Lists a copy of the point, or updates one of the same name, group and position. The listed
-  // point has a number of its own, and is route-only only if it was made so. Null for a point
-  // without a position. Takes the view lock.
+  // Lists a copy of the point, or updates or keeps one of the same name, group and position. The
+  // listed point has a number of its own, and is route-only only if it was made so. Null for a
+  // point without a position. Takes the view lock.
   Point* MergePoint(const Point& point, MergeMode mode);
   // Stores the editor's copy into the listed point.
   void UpdatePoint(Point& listed, const Point& edited);

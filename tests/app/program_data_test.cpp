@@ -125,6 +125,28 @@ TEST_F(ProgramData, PointsAndARouteWithLongCommentsComeBackInEitherForm) {
   EXPECT_THAT(boxes.Texts(), IsEmpty());
 }
 
+// A file written twice over the same points, as an import repeated, holds each of them once more.
+TEST_F(ProgramData, ARepeatedPointIsReadOnceAndKeepsWhatItFirstHad) {
+  for (const std::wstring_view comment : {L"first", L"again"}) {
+    Point repeated(L"Refuge", L"Group", 45.5, 6.25);
+    repeated.SetComment(comment);
+    MainMapView->MergePoint(repeated, MergeMode::kAlwaysAdd);
+  }
+  AddPoint(L"Refuge");  // of the same name, elsewhere
+  AddPoint(L"Summit");
+  StateFlags.Set(PointsModified);
+  SaveModifiedData();
+
+  Restart();
+  std::vector<std::wstring> points;
+  for (const Point* point : MainMapView->Points.PointsList) {
+    if (point != MainMapView->Points.Gps) points.push_back(point->Name + L" " + point->Comment);
+  }
+  std::ranges::sort(points);
+  EXPECT_THAT(points, ElementsAre(L"Refuge ", L"Refuge first", L"Summit "));
+  EXPECT_FALSE(StateFlags.Has(PointsModified));
+}
+
 TEST_F(ProgramData, ARouteFileBringsItsPointsAndAMissingOneChangesNothing) {
   MainMapView->AddToRoute(AddPoint(L"A"));
   MainMapView->AddToRoute(AddPoint(L"B"));

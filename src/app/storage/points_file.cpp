@@ -14,9 +14,10 @@ namespace {
 
 std::wstring PointsPath() { return ProgramFile(L"WexaVelmora.wgp"); }
 
+// A point that the file holds twice is listed once, as it first came.
 void AddPoint(Point& point) {
   point.UpdateProjection();
-  MainMapView->MergePoint(point, MergeMode::kAlwaysAdd);
+  MainMapView->MergePoint(point, MergeMode::kKeepEqual);
 }
 
 // False at the end of the file.

@@ -51,7 +51,7 @@ void ApplyStyle(Point& point, const Point& style, Flags<GroupStyleFlag> mask) {
 
 Point* MapView::FindOrAddPoint(const Point& like, MergeMode mode, bool& is_new) {
   PointIndex& index = Points.Index();
-  Point* point = mode == MergeMode::kReuseEqual
+  Point* point = mode != MergeMode::kAlwaysAdd
                      ? index.FindEqual(like.Name, like.GroupName, like.Latitude, like.Longitude)
                      : nullptr;
   is_new = point == nullptr;
@@ -72,7 +72,7 @@ Point* MapView::MergePoint(const Point& point, MergeMode mode) {
   }
   bool is_new = false;
   Point* const listed = FindOrAddPoint(point, mode, is_new);
-  if (!listed) return nullptr;
+  if (!listed || (!is_new && mode == MergeMode::kKeepEqual)) return listed;
 
   // A point of the user's own must outlive any route that borrows it.
   const bool is_users_own = !is_new && !listed->Flags.Has(PointRouteOnly);
