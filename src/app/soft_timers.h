@@ -21,6 +21,7 @@ enum TimerId : int {
   DeferredRedrawTimer = 10014,
   DisplayOffTimer = 10015,
   DisplayOnTimer = 10016,
+  SaveTimer = 10017,  // saves what a screen has changed, while it is still open
 };
 
 // Arming an armed timer postpones it. False when all 32 slots are armed by other timers.

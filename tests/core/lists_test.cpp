@@ -2,6 +2,7 @@
 
 #include "core/data/point.h"
 #include "core/device/tree_keys.h"
+#include "core/files/deferred_removals.h"
 #include "core/lists/grouped_item_list.h"
 #include "platform/ui/dialog_template.h"
 #include "support/temp_device.h"
@@ -65,7 +66,8 @@ class Lists : public ::testing::Test {
   GroupedItemList<Point> list{{&near}};
 };
 
-TEST_F(Lists, OnlyADeletionOnRequestTakesTheVoiceMemo) {
+// The memos go once the save without their points is done, and no sooner.
+TEST_F(Lists, OnlyADeletionOnRequestTakesTheVoiceMemoAfterTheSave) {
   near = {list[3], list[2], list[0]};
   list.CurrentItem = 2;
   list.DeleteAt(NoValue);
@@ -80,6 +82,8 @@ TEST_F(Lists, OnlyADeletionOnRequestTakesTheVoiceMemo) {
 
   list.DeleteAll();
   EXPECT_TRUE(list.IsEmpty() && near.empty());
+  for (const std::wstring& memo : memos) EXPECT_TRUE(device.Exists(memo));
+  RemoveFilesAwaitingSave();
   for (int i = 0; i < 4; ++i) EXPECT_EQ(device.Exists(memos[i]), i == 3) << i;
 }
 

@@ -1,3 +1,4 @@
+#include "core/files/deferred_removals.h"
 #include "mapview/route/distance_and_bearing.h"
 #include "walk.h"
 
@@ -121,6 +122,8 @@ TEST_F(RouteWalk, DeletingAPointRemovesItsEntriesAndItsMemo) {
   view.DeletePoint(twice);
   EXPECT_EQ(view.Navigation.Route.Count(), 1);
   EXPECT_FALSE(view.Navigation.IsNavigating());
+  EXPECT_TRUE(device.Exists(memo)) << "until the points are saved without it";
+  RemoveFilesAwaitingSave();
   EXPECT_FALSE(device.Exists(memo));
 }
 

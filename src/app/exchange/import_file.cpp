@@ -42,6 +42,7 @@ void ReplaceTrack(int layer, const std::vector<ImportedVertex>& track, ColourWor
     if (vertex.EndsSegment) MainMapView->MarkTrackGap(layer);
   }
   MainMapView->ThinTrack(layer);
+  MarkTrackLayerModified(layer);
 }
 
 void AppendToRoute(Point point) {

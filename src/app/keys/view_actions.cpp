@@ -2,6 +2,7 @@
 
 #include "app/main_window/redraw.h"
 #include "app/soft_timers.h"
+#include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
 #include "mapview/map_view.h"
 
@@ -28,6 +29,7 @@ ActionResult TurnViewTo(int degrees, std::wstring_view text) {
 ActionResult ZoomView(float factor, std::wstring_view text) {
   if (!MainMapView->IsManualZoom()) return kNotAvailable;
   MainMapView->ZoomBy(factor);
+  StateFlags.Set(ConfigModified);
   return Announce(text);
 }
 

@@ -10,6 +10,7 @@
 #include "app/power/display.h"
 #include "app/receiver/gps_control.h"
 #include "app/soft_timers.h"
+#include "app/storage/program_data.h"
 #include "core/device/adaptation.h"
 #include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
@@ -65,6 +66,8 @@ void OnTimer(TimerId id) {
     case LongPressTimer: return OnLongPress();
     case DisplayOffTimer: return SwitchDisplayOff();
     case DisplayOnTimer: return SwitchDisplayOn();
+    // Until the start-up data is loaded, a save would write what little has been read.
+    case SaveTimer: return StateFlags.Has(Initialising) ? SaveSoon() : SaveModifiedData();
     case FastDragTimer: StateFlags.Clear(FastDrag); return RequestRedraw();
     case ButtonsHideTimer: view_state.Set(ViewButtonsHidden); return RequestRedraw();
     case BannerTimer: ExpireBanner(); return RequestRedrawUnlessDragging();

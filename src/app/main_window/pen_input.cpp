@@ -61,11 +61,21 @@ void BeginPress() {
   ShowButtons();
 }
 
+// The scale and the zoom mode are settings; panning and the cursors last for the run.
+bool ChangesSettings(OnScreenButton button) {
+  using enum OnScreenButton;
+  return button == kDragZoom || button == kZoomToFit || button == kZoomToMap;
+}
+
 void PressButton(OnScreenButton button) {
   PenState = Gesture::kNone;
   MainMapView->PressButton(button);
   if (button == OnScreenButton::kZoomToFit) {
     SetSoftTimer(MainWindow, ButtonHighlightTimer, kButtonHighlightMs);
+  }
+  if (ChangesSettings(button)) {
+    StateFlags.Set(ConfigModified);
+    SaveModifiedData();
   }
   RequestRedraw();
 }
@@ -76,6 +86,8 @@ void PressPanel(PanelZone zone) {
   if (zone == PanelZone::kMiddle) {
     const std::wstring_view hint = MainMapView->CyclePanelMode();
     if (!hint.empty()) ShowStatusMessage(hint);
+    StateFlags.Set(ConfigModified);
+    SaveModifiedData();
   } else {
     OnActionKey(zone == PanelZone::kBatteryGauge ? ActionKey::kBatteryGauge
                                                  : ActionKey::kReceptionGauge);

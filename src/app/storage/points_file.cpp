@@ -4,6 +4,7 @@
 #include "app/storage/data_file.h"
 #include "app/storage/map_trim.h"
 #include "core/drawing/busy_banner.h"
+#include "core/files/deferred_removals.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
@@ -51,8 +52,10 @@ void SavePointsFile() {
   StateFlags.Clear(PointsModified);
   const auto mode =
       OptionFlags.Has(OldSavingFormat) ? BufferedFile::kWriteText : BufferedFile::kWriteBinary;
-  SaveDataFile(PointsPath(), mode, {L"Saving points...", kUnableToSaveConfig},
-               [](BufferedFile& file) { MainMapView->WritePoints(file); });
+  const bool saved = SaveDataFile(PointsPath(), mode, {L"Saving points...", kUnableToSaveConfig},
+                                  [](BufferedFile& file) { MainMapView->WritePoints(file); });
+  // The memos of deleted points go only now that their points are gone from the file too.
+  if (saved) RemoveFilesAwaitingSave();
 }
 
 }  // namespace wexa

@@ -115,7 +115,20 @@ bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form)
   return Reported(WriteLayer(layer, path, form));
 }
 
-bool SaveTrackLayer(int layer) { return Reported(WriteOwnFile(layer)); }
+bool SaveTrackLayer(int layer) {
+  ModifiedTrackLayers &= ~(1U << layer);
+  return Reported(WriteOwnFile(layer));
+}
+
+void MarkTrackLayerModified(int layer) { ModifiedTrackLayers |= 1U << layer; }
+
+bool HasModifiedTrackLayers() { return ModifiedTrackLayers != 0; }
+
+void SaveModifiedTrackLayers() {
+  for (int layer = 0; layer < kTrackLayerCount; ++layer) {
+    if ((ModifiedTrackLayers & (1U << layer)) != 0) SaveTrackLayer(layer);
+  }
+}
 
 void DeleteTrackLayer(int layer) { Reported(ClearAndWrite(layer)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,9 @@ namespace wexa {
 
 // The layer, 0 to 4, that the track screens load or import into.
 inline int CurrentTrackLayer = 0;
+
+// The layers whose files are behind, a bit a layer: see MarkTrackLayerModified.
+inline std::atomic<unsigned> ModifiedTrackLayers = 0;
 
 // The file in the program folder that keeps a layer between runs.
 std::wstring TrackLayerFile(int layer);
@@ -33,6 +37,12 @@ bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form)
 
 // Saves a layer to its own file. Saving layer 0 empties the crash journal.
 bool SaveTrackLayer(int layer);
+
+// For a change other than recording, such as a colour or an import: the next SaveModifiedData
+// rewrites the layer's file. Any thread.
+void MarkTrackLayerModified(int layer);
+bool HasModifiedTrackLayers();
+void SaveModifiedTrackLayers();
 
 // Deletes the layer's points and saves it empty.
 void DeleteTrackLayer(int layer);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/files/deferred_removals.h"
 #include "core/globals/options.h"
 #include "core/lists/item_group.h"
 #include "core/records/text_fields.h"
@@ -11,7 +12,6 @@
 #include "core/text/strings.h"
 #include "core/units/coordinate_text.h"
 #include "platform/system/clock.h"
-#include "platform/system/file_system.h"
 #include "platform/system/sound.h"
 
 namespace wexa {
@@ -48,7 +48,7 @@ Point::Point(std::wstring_view name, std::wstring_view group, double latitude, d
 
 void Point::OnDelete() {
   StopSound();
-  RemoveFile(GetVoiceFileName());
+  RemoveAfterSave(GetVoiceFileName());
 }
 
 void Point::UpdateGroupImage(std::uint32_t, ItemGroup& group) const {

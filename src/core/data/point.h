@@ -59,7 +59,7 @@ class Point : public ListItem {
   Point();
   Point(std::wstring_view name, std::wstring_view group, double latitude, double longitude);
 
-  // Stops any sound and deletes the voice memo.
+  // Stops any sound, and has the voice memo removed after the next save of the points.
   void OnDelete() override;
   void UpdateGroupImage(std::uint32_t image_mode, ItemGroup& group) const override;
   int GetImageIndex(std::uint32_t image_mode) const override;

@@ -39,6 +39,7 @@ const bool kListed = ListGlobals(Layer::kApp, [](GlobalTable& table) {
   table.Keep(RecImportPath);
   table.Keep(PathBuffer);
   table.Keep(CurrentTrackLayer);
+  table.Keep(ModifiedTrackLayers);
 
   table.Keep(MainExportSettings);
   table.Keep(MainImporter);

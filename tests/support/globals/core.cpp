@@ -1,4 +1,5 @@
 #include "core/data/track_point.h"
+#include "core/files/deferred_removals.h"
 #include "core/globals/map_task_request.h"
 #include "core/globals/options.h"
 #include "core/globals/screen_factor.h"
@@ -23,6 +24,7 @@ const bool kListed = ListGlobals(Layer::kCore, [](GlobalTable& table) {
   table.Keep(ClimbSpeedPeriod);
   table.Keep(TakenZoneOffset);
   table.Add([] { UpdateMapTaskRequest(MapTaskNone); });
+  table.Add(ForgetFilesAwaitingSave);
 });
 
 }  // namespace

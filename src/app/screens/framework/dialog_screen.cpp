@@ -4,6 +4,7 @@
 #include "app/screens/framework/keypad_navigation.h"
 #include "app/screens/framework/template_layout.h"
 #include "app/soft_timers.h"
+#include "app/storage/program_data.h"
 #include "core/device/adaptation.h"
 #include "core/device/tree_keys.h"
 #include "core/globals/state_flags.h"
@@ -63,6 +64,8 @@ bool DialogScreen::Handle(const DialogEvent& event) {
   const bool taken = OnEvent(event) || HandleDialogNavigation(*this, event);
   if (!taken) Dispatch(event);
   if (!ended_ && IsUserChange(event)) UpdateControls();
+  // What the user has confirmed here must not wait for the map to be saved.
+  SaveSoon();
   return taken;
 }
 

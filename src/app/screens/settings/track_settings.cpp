@@ -9,6 +9,7 @@
 #include "app/screens/framework/message_boxes.h"
 #include "app/screens/framework/pickers/picker_boxes.h"
 #include "app/settings/folders.h"
+#include "core/globals/state_flags.h"
 #include "core/text/format.h"
 #include "core/text/numbers.h"
 #include "mapview/map_view.h"
@@ -122,6 +123,7 @@ class TrackSettingsDialogProc final : public DialogScreen {
     tracks_.LayerBudgetIndex = SelectionOr(Combo(kLayerBudgetList), tracks_.LayerBudgetIndex);
     view_.ThinTrack(kLiveLayer);
     tracks_.NewPointStyle = ChosenColour;
+    StateFlags.Set(ConfigModified);
     EndOnMap();
   }
 

@@ -3,6 +3,8 @@
 #include "app/screens/framework/fields/choices.h"
 #include "app/screens/framework/pickers/picker_boxes.h"
 #include "app/screens/track/layer_list.h"
+#include "app/storage/track_files.h"
+#include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/track_colour.h"
 
@@ -37,11 +39,18 @@ class TrackColourDialogProc final : public DialogScreen {
   void OnOk() override {
     if (Check(kWholeTrack).IsChecked()) {
       const auto [first, last] = layers_.Chosen();
-      for (int layer = first; layer <= last; ++layer) view_.SetTrackStyle(layer, ChosenColour);
+      for (int layer = first; layer <= last; ++layer) {
+        view_.SetTrackStyle(layer, ChosenColour);
+        MarkTrackLayerModified(layer);
+      }
     } else {
       view_.SetSelectionStyle(ChosenColour);
+      MarkTrackLayerModified(kLiveLayer);
     }
-    if (Check(kNextPoints).IsChecked()) view_.Tracks.NewPointStyle = ChosenColour;
+    if (Check(kNextPoints).IsChecked()) {
+      view_.Tracks.NewPointStyle = ChosenColour;
+      StateFlags.Set(ConfigModified);
+    }
     EndOnMap();
   }
 
