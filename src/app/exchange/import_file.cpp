@@ -11,18 +11,30 @@
 namespace wexa {
 namespace {
 
-// Reads the file and hands what it holds to `take`.
+// Why a file that was read has nothing for the request; empty when it has.
+std::wstring_view Shortage(const ImportRequest& request, const ImportedData& data) {
+  const bool points = request.Options.Has(ImportPoints);
+  const bool track = request.Options.Has(ImportTrack);
+  if ((points && !data.Points.empty()) || (track && !data.Track.empty())) return {};
+  return points ? kNoPointInFile : kNoTrackInFile;
+}
+
+// Reads the file and hands what it holds to `take`. A file without anything of the kinds asked for
+// would only empty what it replaces.
 template <typename Take>
 bool Import(const ImportRequest& request, std::wstring_view group, Take take) {
+  std::optional<ImportedData> data;
   {
     const BusyBanner banner(L"Loading...");
-    if (std::optional<ImportedData> data = Importer::Read(request, group)) {
-      take(*data);
-      return true;
-    }
+    data = Importer::Read(request, group);
   }
-  ShowError(kUnableToOpenFile);
-  return false;
+  const std::wstring_view failure = data ? Shortage(request, *data) : kUnableToOpenFile;
+  if (!failure.empty()) {
+    ShowError(failure);
+    return false;
+  }
+  take(*data);
+  return true;
 }
 
 void MergePoints(const std::vector<Point>& points) {

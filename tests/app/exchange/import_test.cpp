@@ -162,8 +162,35 @@ TEST_F(ImportTest, ARouteIsMadeOfWhicheverKindComesFirst) {
 
   EXPECT_FALSE(ImportRouteFile({L"\\missing.gpx", kImportGpx, kEverything}));
   EXPECT_EQ(route().size(), 2);
-  ImportRouteFile(FileOf(kImportGpx, ""));
-  EXPECT_THAT(route(), IsEmpty());
+}
+
+// Phone trackers write KML tracks as <gx:Track>, which is not read: such a file must not pass for
+// an empty track and clear the layer, nor an empty one clear the route.
+TEST_F(ImportTest, AFileWithNothingOfTheKindAskedForChangesNothingAndSaysSo) {
+  constexpr std::string_view kGxTrack = R"(<kml><Document><Placemark><gx:Track>
+    <when>2010-06-15T12:00:00Z</when><gx:coord>6.2 45.5 650</gx:coord>
+    </gx:Track></Placemark></Document></kml>)";
+  MainMapView->AppendTrackPoint(TrackPoint{}, CurrentTrackLayer = 2);
+  ImportRouteFile(FileOf(kImportGpx, R"(<wpt lat="1" lon="2"><name>A</name></wpt>)"));
+  const int points = MainMapView->Points.PointsList.Count();
+  const struct {
+    bool (*import)(const ImportRequest&);
+    Flags<ImportFlags> options;
+    std::wstring_view message;
+  } kCases[] = {
+      {ImportFile, ImportTrack, kNoTrackInFile},
+      {ImportFile, ImportPoints, kNoPointInFile},
+      {ImportRouteFile, kEverything, kNoPointInFile},
+  };
+  for (const auto& [import, options, message] : kCases) {
+    const std::size_t boxes = this->boxes.Texts().size();
+    EXPECT_FALSE(import(FileOf(kImportKml, kGxTrack, options)));
+    EXPECT_EQ(this->boxes.Texts().size(), boxes + 1);
+    EXPECT_EQ(this->boxes.Texts().back(), message);
+  }
+  EXPECT_EQ(MainMapView->Tracks.Layers[2].Count(), 1);
+  EXPECT_EQ(MainMapView->Points.PointsList.Count(), points);
+  EXPECT_EQ(MainMapView->Navigation.Route.Count(), 1);
 }
 
 TEST_F(ImportTest, TheDialogsChoicesEndTheConfigurationFile) {
