@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -55,9 +56,9 @@ class NetMapManager {
   // leaves that to the tile thread's next turn.
   void DeleteRemovedTiles();
 
-  // The tile index, on the UI thread. Reading takes every line that is left in the file, before the
-  // tile thread starts. Writing never waits for a download.
-  void ReadRecords(BufferedFile& file);
+  // The tile index, on the UI thread. Reading takes every line that `next_line` hands out, before
+  // the tile thread starts. Writing never waits for a download.
+  void ReadRecords(const std::function<std::optional<std::string_view>()>& next_line);
   void WriteRecords(BufferedFile& file) const;
 
   bool IsSourceActive(int source) const;

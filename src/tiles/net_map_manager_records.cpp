@@ -38,10 +38,10 @@ void NetMapManager::WriteRecords(BufferedFile& file) const {
   }
 }
 
-void NetMapManager::ReadRecords(BufferedFile& file) {
+void NetMapManager::ReadRecords(const std::function<std::optional<std::string_view>()>& next_line) {
   const std::lock_guard busy(NetBusy);
   const MapEditLock map_lock(view_.Maps);
-  for (std::string line; file.ReadLongLine(line);) ReadRecord(line);
+  while (const auto line = next_line()) ReadRecord(*line);
   PublishCounts();
 }
 

@@ -5,6 +5,7 @@
 #include "core/files/buffered_file.h"
 #include "core/files/folders.h"
 #include "core/records/binary_record.h"
+#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "support/temp_device.h"
 
@@ -139,6 +140,27 @@ TEST(RecordLines, BareTextMayBeQuotedAndKeepsAFinalAccent) {
   EXPECT_TRUE(ReadRecordFields(" \"Paris, nord\" ,48.85, Caf\xE9\r\n", ',', BareText{name},
                                latitude, BareText{town}));
   EXPECT_EQ(std::tie(name, latitude, town), std::tuple(L"Paris, nord", 48.85, L"Café"));
+}
+
+// The values read stay as above; the check tells whether the line was as a writer writes it.
+TEST(RecordLines, TheCheckTellsALineThatNoWriterWrote) {
+  const struct {
+    std::string_view line;
+    bool sound;
+  } cases[] = {
+      {"12|3.5|2|ab|\n", true},   {"12|3.5|\n", true},        {"12|nan|0||", true},
+      {"12|3.5x|2|ab|\n", false}, {"12||2|ab|\n", false},     {"12|3.5|3|ab|\n", false},
+      {"12|3.5|-1||\n", false},   {"12|3.5|2|abc|\n", false}, {"12|3.5|2|ab|7|\n", false},
+  };
+  LineCheck check;
+  for (const auto& [line, sound] : cases) {
+    int number = 0;
+    float real = 0;
+    std::wstring text;
+    ReadRecordFields(line, '|', number, real, text);
+    EXPECT_EQ(check.TakeVerdict(), sound) << line;
+  }
+  EXPECT_FALSE(check.TakeVerdict()) << "no reader took the line";
 }
 
 TEST(BinaryRecords, AreLittleEndianAndMustFitExactly) {

@@ -58,7 +58,10 @@ class NetMapManagerTest : public testing::Test {
     device_.Write(kIndex, index);
     BufferedFile file;
     ASSERT_TRUE(file.Open(kIndex, BufferedFile::kRead));
-    manager_->ReadRecords(file);
+    std::string line;
+    manager_->ReadRecords([&] {
+      return file.ReadLongLine(line) ? std::optional<std::string_view>(line) : std::nullopt;
+    });
   }
 
   std::string SavedIndex() const {

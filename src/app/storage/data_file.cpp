@@ -33,10 +33,19 @@ DataFileReader::DataFileReader(std::wstring_view path) {
 }
 
 std::optional<std::string_view> DataFileReader::NextLine() {
-  if (!file_.ReadLongLine(line_)) return std::nullopt;
-  ++count_;
-  bytes_ += line_.size();
-  return line_;
+  if (line_out_ && !check_.TakeVerdict()) damaged_ = true;
+  line_out_ = false;
+  while (file_.ReadLongLine(line_)) {
+    bytes_ += line_.size();
+    if (!line_.ends_with('\n')) {
+      damaged_ = true;
+      continue;
+    }
+    ++count_;
+    line_out_ = true;
+    return line_;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::span<const std::uint8_t>> DataFileReader::NextRecord() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/files/buffered_file.h"
+#include "core/records/line_check.h"
 
 namespace wexa {
 
@@ -19,7 +20,10 @@ enum class ReadOutcome {
   kPartial,    // damaged, or the disk failed on the way
 };
 
-// Hands out the lines or records of a file, and notices whether they were all of it.
+// Hands out the lines or records of a file, and notices whether they were all of it and made
+// sense. A text line counts only when a record reader took it, while it was handed out, and found
+// it sound; a line without its line end is not handed out at all, for its last field may have
+// been cut to another number.
 class DataFileReader {
  public:
   explicit DataFileReader(std::wstring_view path);
@@ -41,10 +45,12 @@ class DataFileReader {
 
  private:
   BufferedFile file_;
+  LineCheck check_;
   std::string line_;
   std::size_t count_ = 0;
   std::uint64_t bytes_ = 0;
   bool damaged_ = false;
+  bool line_out_ = false;
 };
 
 // Offers every line of a text file to `read_line`, under the wait cursor.

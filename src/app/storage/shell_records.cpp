@@ -14,6 +14,7 @@
 #include "core/files/buffered_file.h"
 #include "core/files/paths.h"
 #include "core/globals/options.h"
+#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 #include "core/text/numbers.h"
@@ -66,9 +67,17 @@ bool SkipPastSeparator(std::string_view& fields) {
 // Takes the next field. Nothing unless it is a number from `least` to `most`.
 std::optional<int> TakeNumber(std::string_view& fields, int least = Limits::min(),
                               int most = Limits::max()) {
+  if (!fields.empty() && !IsWholeNumber(fields.substr(0, fields.find(kRecordSeparator)))) {
+    LineCheck::NoteDamagedField();
+  }
   const std::optional<int> number = ScanInt(fields);
   SkipPastSeparator(fields);
   return number && *number >= least && *number <= most ? number : std::nullopt;
+}
+
+// The writers write no field beyond those that their readers take.
+void CheckNothingLeft(std::string_view fields) {
+  if (!fields.empty()) LineCheck::NoteDamagedField();
 }
 
 template <typename Numbers>
@@ -80,7 +89,10 @@ void WriteNumbers(BufferedFile& file, std::string line, const Numbers& numbers) 
 bool ReadPathRecord(std::string_view line, std::string_view tag, std::wstring& path) {
   const auto fields = FieldsAfterTag(line, tag);
   if (!fields) return false;
+  LineCheck::NoteRecord();
   const std::size_t end = fields->rfind(kRecordSeparator);
+  // The folder may hold separators, but it ends with one.
+  if (end == std::string_view::npos || end + 1 != fields->size()) LineCheck::NoteDamagedField();
   path = NarrowToWide(fields->substr(0, end == std::string_view::npos ? 0 : end), kPathSize);
   return true;
 }
@@ -102,6 +114,7 @@ void ReadKeys(std::string_view fields) {
       chain[*slot] = static_cast<KeyAction>(*action);
     }
   }
+  CheckNothingLeft(fields);
 }
 
 void ReadGraphs(std::string_view fields) {
@@ -111,6 +124,7 @@ void ReadGraphs(std::string_view fields) {
       kind = static_cast<GraphSeries>(*number);
     }
   }
+  CheckNothingLeft(fields);
 }
 
 void WriteOptions(BufferedFile& file) {
@@ -135,6 +149,7 @@ void ReadDashboard(std::string_view fields) {
     const int item = TakeNumber(fields).value_or(cell);
     if (item == kEmptyCell || IsStatisticsItem(item)) cell = item;
   }
+  CheckNothingLeft(fields);
 }
 
 std::string FormatHistoryRecord(std::string_view tag, const HistoryList& list) {
@@ -145,17 +160,19 @@ std::string FormatHistoryRecord(std::string_view tag, const HistoryList& list) {
 
 void ParseHistoryRecord(std::string_view fields, HistoryList& list) {
   for (std::wstring& entry : list) {
-    const int count = ScanInt(fields).value_or(-1);
-    if (count < 0 || !SkipPastSeparator(fields)) return;
-    const std::string_view text = fields.substr(0, count);
+    if (fields.empty()) return;
+    const std::optional<int> count = TakeNumber(fields, 0);
+    if (!count) return LineCheck::NoteDamagedField();
+    const std::string_view text = fields.substr(0, *count);
     fields.remove_prefix(text.size());
     if (!fields.starts_with(kRecordSeparator)) {
       entry.clear();
-      return;
+      return LineCheck::NoteDamagedField();
     }
     entry = NarrowToWide(text, kMaxHistoryEntryLength + 1);
     fields.remove_prefix(1);
   }
+  CheckNothingLeft(fields);
 }
 
 constexpr Record<void(std::string_view)> kOtherRecords[] = {
@@ -190,17 +207,20 @@ void WriteShellRecords(BufferedFile& file) {
 }
 
 bool ReadShellRecord(std::string_view line) {
+  line = TrimLineEnd(line);
   for (const PathRecord& record : kPathRecords) {
     if (ReadPathRecord(line, record.Tag(), record.path)) return true;
   }
   for (const auto& [tag, read] : kOtherRecords) {
     if (const auto fields = FieldsAfterTag(line, tag)) {
+      LineCheck::NoteRecord();
       read(*fields);
       return true;
     }
   }
   for (const auto& [tag, list] : kHistoryRecords) {
     if (const auto fields = FieldsAfterTag(line, tag)) {
+      LineCheck::NoteRecord();
       ParseHistoryRecord(*fields, list);
       return true;
     }

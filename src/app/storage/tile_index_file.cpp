@@ -17,11 +17,9 @@ std::wstring TileIndexPath() { return ProgramFile(L"WexaVelmora.net"); }
 void LoadTileCache() {
   const BusyBanner banner(L"Loading cache...");
   const WaitCursor cursor;
-  if (BufferedFile file; file.Open(TileIndexPath(), BufferedFile::kRead)) {
-    MainNetMapManager->ReadRecords(file);
-  } else {
-    SetAsideIfUnread(TileIndexPath(), ReadOutcome::kNotOpened);
-  }
+  DataFileReader reader(TileIndexPath());
+  if (reader.IsOpen()) MainNetMapManager->ReadRecords([&] { return reader.NextLine(); });
+  SetAsideIfUnread(TileIndexPath(), reader.Outcome());
   StateFlags2.Clear(TileCacheModified);
 }
 

@@ -16,10 +16,10 @@ bool AskToKeepTrack(std::wstring question) {
                          BoxButtons::kYesNo, Answer::kYes}) == Answer::kYes;
 }
 
-bool HasSavedPoints(int layer) {
+// Fewer bytes than a point takes are no track to ask about.
+bool HoldsATrack(const FileInfo& file) {
   constexpr std::uint64_t kLargestEmptyFile = 10;
-  const auto file = GetFileInfo(TrackLayerFile(layer));
-  return file && (file->is_folder || file->size > kLargestEmptyFile);
+  return file.is_folder || file.size > kLargestEmptyFile;
 }
 
 bool ContinuesPreviousTrack() {
@@ -27,10 +27,15 @@ bool ContinuesPreviousTrack() {
          AskToKeepTrack(L"Do you want to continue previous track?");
 }
 
+// A short file is still read: it may be what is left of a track, to be set aside before the exit
+// writes over it.
 void LoadSavedLayer(int layer) {
-  if (!HasSavedPoints(layer)) return;
-  if (layer == kLiveLayer && !ContinuesPreviousTrack()) return DeleteTrackLayer(layer);
   const std::wstring path = TrackLayerFile(layer);
+  const auto file = GetFileInfo(path);
+  if (!file || (!file->is_folder && file->size == 0)) return;
+  if (layer == kLiveLayer && HoldsATrack(*file) && !ContinuesPreviousTrack()) {
+    return DeleteTrackLayer(layer);
+  }
   SetAsideIfUnread(path, LoadTrackLayer(layer, path));
 }
 

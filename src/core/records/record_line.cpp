@@ -1,7 +1,9 @@
 #include "core/records/record_line.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "core/records/line_check.h"
 #include "core/text/numbers.h"
 #include "core/text/strings.h"
 
@@ -17,22 +19,32 @@ std::optional<std::string_view> FieldsAfterTag(std::string_view line, std::strin
   return line.substr(tag.size());
 }
 
+std::string_view TrimLineEnd(std::string_view line) {
+  while (line.size() > 1 && WidenByte(line.back()) < L' ') line.remove_suffix(1);
+  return line;
+}
+
 RecordLine::RecordLine(std::string_view fields, char separator)
-    : rest_(fields), separator_(separator) {
-  while (rest_.size() > 1 && WidenByte(rest_.back()) < L' ') rest_.remove_suffix(1);
+    : rest_(TrimLineEnd(fields)), separator_(separator) {
+  LineCheck::NoteRecord();
   if (!rest_.ends_with(separator)) {
     terminated_ = std::string(rest_) + separator;
     rest_ = terminated_;
   }
 }
 
+// The writers write no field beyond those that their readers take.
+RecordLine::~RecordLine() {
+  if (!rest_.empty()) LineCheck::NoteDamagedField();
+}
+
 void RecordLine::Read(int& value) { value = ReadInt(); }
 
 void RecordLine::Read(bool& value) { value = ReadInt() != 0; }
 
-void RecordLine::Read(float& value) { value = ScanFloat(ReadPlain()).value_or(0); }
+void RecordLine::Read(float& value) { value = ScanFloat(ReadNumber()).value_or(0); }
 
-void RecordLine::Read(double& value) { value = ScanDouble(ReadPlain()).value_or(0); }
+void RecordLine::Read(double& value) { value = ScanDouble(ReadNumber()).value_or(0); }
 
 void RecordLine::Read(std::wstring& counted_text) { Read(CountedText{counted_text, kTextSize}); }
 
@@ -58,7 +70,15 @@ void RecordLine::Read(BareText field) {
   SkipPastSeparator();
 }
 
-int RecordLine::ReadInt() { return ScanInt(ReadPlain()).value_or(0); }
+int RecordLine::ReadInt() { return ScanInt(ReadNumber()).value_or(0); }
+
+// A field that is there holds a number and nothing else: the writers write nothing else.
+std::string_view RecordLine::ReadNumber() {
+  const bool present = !rest_.empty();
+  const std::string_view field = ReadPlain();
+  if (present && !IsWholeNumber(field)) LineCheck::NoteDamagedField();
+  return field;
+}
 
 std::string_view RecordLine::ReadPlain() {
   if (rest_.empty()) complete_ = false;
@@ -69,10 +89,16 @@ std::string_view RecordLine::ReadPlain() {
 
 // The whole count is passed over, also when the text is cut: it may hold separators.
 std::string_view RecordLine::ReadCounted(std::size_t size) {
-  const int count = std::max(ReadInt(), 0);
+  const bool present = !rest_.empty();
+  const int count = ReadInt();
   if (rest_.empty()) complete_ = false;
-  const std::string_view text = rest_.substr(0, count);
+  const std::string_view text = rest_.substr(0, std::max(count, 0));
   rest_.remove_prefix(text.size());
+  // The text is exactly as long as its count, and its separator follows.
+  if (present &&
+      (count < 0 || std::cmp_not_equal(text.size(), count) || !rest_.starts_with(separator_))) {
+    LineCheck::NoteDamagedField();
+  }
   SkipPastSeparator();
   return text.substr(0, size - 1);
 }

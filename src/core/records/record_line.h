@@ -17,11 +17,15 @@ inline constexpr char kRecordSeparator = '|';
 // What follows the tag, when the line starts with it.
 std::optional<std::string_view> FieldsAfterTag(std::string_view line, std::string_view tag);
 
+// The line without the control bytes that end it (its first byte stays).
+std::string_view TrimLineEnd(std::string_view line);
+
 // Takes the fields of one line in turn. A field that is missing, or is not a number where one is
-// wanted, reads as 0 or as empty.
+// wanted, reads as 0 or as empty. Each line read is told to the thread's LineCheck.
 class RecordLine {
  public:
   RecordLine(std::string_view fields, char separator);
+  ~RecordLine();
   RecordLine(const RecordLine&) = delete;
   RecordLine& operator=(const RecordLine&) = delete;
 
@@ -49,6 +53,7 @@ class RecordLine {
 
  private:
   int ReadInt();
+  std::string_view ReadNumber();
   std::string_view ReadPlain();
   void SkipPastSeparator();
   std::string_view ReadCounted(std::size_t size);
