@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/settings/address_history.h"
 #include "app/settings/dashboard_cells.h"
 #include "app/settings/graph_selection.h"
 #include "app/soft_timers.h"
@@ -10,6 +11,8 @@
 #include "core/text/format.h"
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
+#include "resources/dialogs/address_search.h"
+#include "resources/dialogs/export_forms.h"
 #include "resources/dialogs/file_select.h"
 #include "resources/dialogs/form.h"
 #include "resources/dialogs/graph_parameters.h"
@@ -53,6 +56,7 @@ class ConfirmedChanges : public Journey {
       gpx += Sprintf("<trkpt lat=\"%.6f\" lon=\"%.6f\"></trkpt>", fix.latitude, fix.longitude);
     }
     device.Write(L"\\walk.gpx", gpx + "</trkseg></trk></gpx>");
+    device.Write(L"\\spot.gpx", R"(<gpx><wpt lat="45.5" lon="6.2"><name>Spot</name></wpt></gpx>)");
 
     InEarlierRun([&] {
       StartWithFix();
@@ -224,6 +228,32 @@ class ConfirmedChanges : public Journey {
   void PressZoomToFit() { PressZoomButton(OnScreenButton::kZoomToFit); }
   void PressZoomToMap() { PressZoomButton(OnScreenButton::kZoomToMap); }
 
+  // Neither dialog starts on GPX.
+  void ImportGpxPoints() {
+    OpenFromMainMenu({L"Tools", L"Import points"});
+    ui->Choose(import_forms::kFormatList, L"Format GPX");
+    ui->Press(L"OK");
+    ui->PickTreeEntry(file_select::kTree, {L"\\", L"spot.gpx"});
+    ui->Press(L"OK");
+  }
+  void ExportTrackAsGpx() {
+    OpenFromMainMenu({L"Track", L"Export"});
+    ui->Choose(export_forms::kFormatList, L"Format GPX");
+    ui->Press(L"OK");
+    ui->ChooseFile(L"\\out");
+  }
+  void SearchInFrance() {
+    OpenFromMainMenu({L"Tools", L"Search for an address", L"Yes"});
+    ui->Type(address_search::kCountry, L"France");
+    ui->Press(L"Search");
+    ui->WaitForBox();
+    ui->Press(L"OK");
+  }
+  std::wstring FormatShownBy(std::initializer_list<Target> buttons, int list) {
+    OpenFromMainMenu(buttons);
+    return ui->Text(list);
+  }
+
   void ImportTrackIntoLayerTwo() {
     OpenFromMainMenu({L"Track", L"Import"});
     ui->Choose(import_forms::kFormatList, L"Format GPX");
@@ -321,6 +351,19 @@ const Change kChanges[] = {
      [](ConfirmedChanges&) { EXPECT_TRUE(MainMapView->ModeFlags.Has(ModeZoomToMap)); }},
     {"TrackImportedIntoALayer", &ConfirmedChanges::ImportTrackIntoLayerTwo,
      [](ConfirmedChanges& test) { EXPECT_EQ(test.TrackPointCount(2), 4); }},
+    {"PointsImportsFormat", &ConfirmedChanges::ImportGpxPoints,
+     [](ConfirmedChanges& test) {
+       EXPECT_NE(test.ui->Call([] { return ConfirmedChanges::Listed(L"Spot"); }), nullptr);
+       EXPECT_EQ(test.FormatShownBy({L"Tools", L"Import points"}, import_forms::kFormatList),
+                 L"Format GPX");
+     }},
+    {"ExportsFormat", &ConfirmedChanges::ExportTrackAsGpx,
+     [](ConfirmedChanges& test) {
+       EXPECT_EQ(test.FormatShownBy({L"Track", L"Export"}, export_forms::kFormatList),
+                 L"Format GPX");
+     }},
+    {"AddressHistory", &ConfirmedChanges::SearchInFrance,
+     [](ConfirmedChanges&) { EXPECT_EQ(AddressHistory.Country[0], L"France"); }},
 };
 
 class KilledAfterAChange : public ConfirmedChanges, public testing::WithParamInterface<Change> {};

@@ -7,6 +7,7 @@
 #include "app/screens/framework/dialog_screen.h"
 #include "app/screens/framework/message_boxes.h"
 #include "app/settings/address_history.h"
+#include "core/globals/state_flags.h"
 #include "core/text/strings.h"
 #include "resources/dialogs/address_search.h"
 
@@ -53,6 +54,7 @@ class AddressSearchDialogProc final : public DialogScreen {
     for (const auto& [id, history] : kFields) {
       RememberEntry(CopyWide(Item(id).Text(), kTypedEntrySize), history);
     }
+    StateFlags.Set(ConfigModified);
     if (AddressHistory.Country.front().empty()) {
       return ShowError(L"You have to define at least the country!");
     }

@@ -10,6 +10,7 @@
 #include "app/screens/framework/fields/unit_field.h"
 #include "app/screens/framework/pickers/picker_boxes.h"
 #include "app/storage/path_buffer.h"
+#include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/export_forms.h"
 
@@ -55,6 +56,9 @@ class ExportScreen : public DialogScreen {
     BeginExport(content);
     if (ChooseExportFile() && ExportSelection(PathBuffer)) EndOnMap();
   }
+
+  // Once the export is over: a save while it runs would keep what it only borrows.
+  static void KeepChoices() { StateFlags.Set(ConfigModified); }
 
   ExportSettings& settings_ = MainExportSettings;
 
@@ -103,6 +107,7 @@ class ExportTrackDialogProc final : public ExportScreen {
     const ExportPointSelection kept = std::exchange(settings_.PointSelection, kSelectOnTrack);
     ExportWithShift(content);
     settings_.PointSelection = kept;
+    KeepChoices();
   }
 
   ColourBox colour_{*this, ColourUse::kLine};
@@ -138,6 +143,7 @@ class ExportPointsDialogProc final : public ExportScreen {
     settings_.GroupFilter = groups_[SelectionOr(Combo(kGroupList), 0)];
     settings_.PointsDialogFlags = ExportPoints;
     ExportWithShift(settings_.PointsDialogFlags);
+    KeepChoices();
   }
 
   std::vector<int> groups_ = {kNoGroup};  // what each entry of the list stands for
@@ -166,6 +172,7 @@ class ExportRouteDialogProc final : public ExportScreen {
     content.Set(ExportTrackLine, with_way);
     BeginExport(content);
     if (ChooseRouteExportFile() && ExportRoute(PathBuffer)) EndOnMap();
+    KeepChoices();
   }
 
   ColourBox colour_{*this, ColourUse::kLine};

@@ -10,6 +10,7 @@
 #include "app/settings/folders.h"
 #include "app/storage/track_files.h"
 #include "core/files/paths.h"
+#include "core/globals/state_flags.h"
 #include "core/text/format.h"
 #include "resources/dialogs/import_forms.h"
 
@@ -50,6 +51,7 @@ class ImportScreen : public DialogScreen {
     const std::optional<std::wstring> path = PickFile(folder, extensions);
     if (!path) return std::nullopt;
     folder = StripFileName(*path);
+    StateFlags.Set(ConfigModified);
     return ImportRequest{*path, Format(), remembered_.Options};
   }
 
