@@ -1,5 +1,6 @@
 #include "gps/nmea_parser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/files/buffered_file.h"
@@ -11,15 +12,24 @@ namespace {
 
 constexpr double kLongestSilenceSeconds = 60;
 constexpr std::string_view kBaudRateLabel = "Baud rate";
+// GPS receivers talk as "$GP", those of several satellite systems as "$GN".
+constexpr std::string_view kTalkers[] = {"$GP", "$GN"};
 
 constexpr NmeaFlag kReceiverFlags[] = {PositionValid, SatellitesComplete, NewFix, ClockTimeSet,
                                        DataGap,       ClockDateSet};
 
 }  // namespace
 
+const NmeaParser::Handler NmeaParser::kHandlers[] = {
+    {"GGA", 13, true, &NmeaParser::ParseGga},
+    {"RMC", 11, true, &NmeaParser::ParseRmc},
+    {"VTG", 8, true, &NmeaParser::ParseVtg},
+    {"GSV", 1, false, &NmeaParser::ParseGsv},  // other systems' satellites are not drawn
+    {"GSA", 17, true, &NmeaParser::ParseGsa},
+};
+
 void NmeaParser::Feed(std::string_view chunk) {
-  chunk = chunk.substr(0, chunk.find('\0'));
-  if (chunk.empty()) return;
+  if (chunk.find_first_not_of('\0') == chunk.npos) return;
 
   const std::lock_guard lock(GpsDataLock);
   const double silence = std::round((GetLocalTimeDays() - LastChunkTime) * kSecondsPerDay);
@@ -38,20 +48,26 @@ void NmeaParser::Dispatch(NmeaSentence& sentence) {
     return;
   }
 
-  if (identifier == "$GPGGA" && commas == 14) {
-    ParseGga(sentence);
-  } else if (identifier == "$GPRMC" && (commas == 11 || commas == 12)) {
-    ParseRmc(sentence);
-  } else if (identifier == "$GPVTG" && (commas == 8 || commas == 9)) {
-    ParseVtg(sentence);
-  } else if (identifier == "$GPGSV") {
-    ParseGsv(sentence);
-  } else if (identifier == "$GPGSA" && (commas == 17 || commas == 18)) {
-    ParseGsa(sentence);
+  const Handler* handler = FindHandler(identifier, commas);
+  if (handler != nullptr) {
+    (this->*handler->parse)(sentence);
   } else if (identifier.starts_with("$PSRFTXT")) {
     ParsePsrfText(identifier, sentence);
   }
+  after_gsa_ = handler != nullptr && handler->parse == &NmeaParser::ParseGsa;
   if (identifier.starts_with("$G") || identifier.starts_with("$PS")) ++SentenceCount;
+}
+
+const NmeaParser::Handler* NmeaParser::FindHandler(std::string_view identifier, int commas) {
+  const auto* talker = std::ranges::find_if(
+      kTalkers, [&](std::string_view known) { return identifier.starts_with(known); });
+  if (talker == std::end(kTalkers)) return nullptr;
+  identifier.remove_prefix(talker->size());
+  for (const Handler& handler : kHandlers) {
+    const bool spoken = handler.any_talker || talker == std::begin(kTalkers);
+    if (identifier == handler.name && commas >= handler.fewest_commas && spoken) return &handler;
+  }
+  return nullptr;
 }
 
 void NmeaParser::ForgetReceiver() {

@@ -15,7 +15,7 @@ class BufferedFile;
 // must not be held around them; hold it to touch the fields directly.
 class NmeaParser : public NmeaState {
  public:
-  // Takes any piece of the receiver's output, up to its first zero byte.
+  // Takes any piece of the receiver's output. Zero bytes, which line noise brings, are passed over.
   void Feed(std::string_view chunk);
 
   NmeaState Snapshot() const;
@@ -28,6 +28,17 @@ class NmeaParser : public NmeaState {
   bool ReadRecord(std::string_view line);
 
  private:
+  // A sentence that the parser reads, by its name behind the talker. Newer receivers add fields
+  // behind those that it knows, so a sentence may have more commas than `fewest_commas`.
+  struct Handler {
+    std::string_view name;
+    int fewest_commas;
+    bool any_talker;  // else only "$GP"
+    void (NmeaParser::*parse)(NmeaSentence&);
+  };
+  static const Handler kHandlers[];
+  static const Handler* FindHandler(std::string_view identifier, int commas);
+
   void Dispatch(NmeaSentence& sentence);
   void ForgetReceiver();
 
@@ -52,7 +63,10 @@ class NmeaParser : public NmeaState {
   void StoreShown(Value& shown, const NewValue& value);
 
   SentenceSplitter splitter_;
-  std::array<int, 12> UsedPrns{};
+  // Of the latest run of GSA sentences: receivers of several systems send one for each.
+  std::array<int, kMaxSatellites> UsedPrns{};
+  int UsedPrnCount = 0;
+  bool after_gsa_ = false;  // the sentence before this one was a GSA
   int NextGsvMessage = 1;
   float SignalSum = 0;
   DayStamp LastChunkTime = 0;

@@ -43,8 +43,9 @@ void NmeaParser::ParseGga(NmeaSentence& sentence) {
   TakeClockField(sentence.NextField(), UtcTimeText, ClockTimeSet, SetClockFromNmeaTime);
   const auto latitude = ParseLatLon(sentence, kLargestLatitude);
   const auto longitude = ParseLatLon(sentence, kLargestLongitude);
+  // An empty quality is no fix, as 0 is.
   const std::optional<int> quality = sentence.NextInt();
-  TakePosition(latitude, longitude, quality == 0);
+  TakePosition(latitude, longitude, quality.value_or(0) == 0);
 
   sentence.SkipFields(2);  // satellites used, horizontal dilution
   const std::optional<float> altitude = sentence.NextFloat();

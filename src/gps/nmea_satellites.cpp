@@ -46,8 +46,8 @@ void NmeaParser::TakeSatellite(int prn, NmeaSentence& sentence) {
   satellite.Azimuth = sentence.NextInt().value_or(0);
   const int snr = std::clamp(sentence.NextInt().value_or(0), 0, kStrongestSnr);
   satellite.Snr = -snr;
-  for (const int used : UsedPrns) {
-    if (used != prn) continue;
+  for (int i = 0; i < UsedPrnCount; ++i) {
+    if (UsedPrns[i] != prn) continue;
     satellite.Snr = snr;
     SignalSum = AddSignal(SignalSum, snr);
   }
@@ -63,9 +63,14 @@ void NmeaParser::ClearSatellites() {
 }
 
 void NmeaParser::ParseGsa(NmeaSentence& sentence) {
+  constexpr int kSlots = 12;
   sentence.SkipFields(2);  // selection mode, kind of fix
-  for (int& prn : UsedPrns) prn = sentence.NextInt().value_or(0);
-  if (sentence.CommaCount() == 18) sentence.SkipFields(1);
+  if (!after_gsa_) UsedPrnCount = 0;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int prn = sentence.NextInt().value_or(0);
+    if (UsedPrnCount < kMaxSatellites) UsedPrns[UsedPrnCount++] = prn;
+  }
+  if (sentence.CommaCount() >= 18) sentence.SkipFields(1);
 
   const std::string_view dop = sentence.NextField();
   if (IsNumericField(dop)) {

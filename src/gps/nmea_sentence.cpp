@@ -70,6 +70,7 @@ std::optional<NmeaSentence> SentenceSplitter::NextSentence(std::string_view& chu
   while (!chunk.empty()) {
     const char byte = chunk.front();
     chunk.remove_prefix(1);
+    if (byte == '\0') continue;
     if (line_ended_ || byte == '$') Accumulator.clear();
     line_ended_ = byte == '\n';
     if (Accumulator.size() == kOverlongLine) continue;

@@ -94,9 +94,9 @@ TEST_F(NmeaParserTest, NoiseCostsNothingButItself) {
       {"$GPTXT,a*2\n$GPTXT,l*0f\n", 2, false},
       {"$GPTXT,a*03\n$GPTXT,a*\n$GPTXT,a\n*00\n", 0, false},
       {SealSentence("GPTXT,\xE9"), 0, false},
-      {std::string(1, '\0') + good, 0, false},
-      {SealSentence(std::string(kGga) + ','), 1, false},
-      {SealSentence("GN" + std::string(kRmc + 2)), 1, false},
+      {std::string(1, '\0') + good, 1, true},
+      {good.substr(0, 30) + std::string(2, '\0') + good.substr(30), 1, true},
+      {SealSentence("GLRMC" + std::string(kRmc + 5)), 1, false},
       {SealSentence("HCHDG,1"), 0, false},
   };
   for (const auto& [chunk, counted, fixed] : cases) {
@@ -105,6 +105,37 @@ TEST_F(NmeaParserTest, NoiseCostsNothingButItself) {
     EXPECT_EQ(fresh.SentenceCount, counted) << chunk;
     EXPECT_EQ(fresh.NmeaFlags.Has(PositionValid), fixed) << chunk;
   }
+}
+
+TEST_F(NmeaParserTest, TakesTheSentencesOfReceiversOfSeveralSystemsAndOfNewerVersions) {
+  const struct {
+    const char* body;
+    double latitude;  // 0: no fix
+  } kCases[] = {
+      {"GNRMC,171926.00,A,4404.14063,N,12118.85478,W,0.117,,180315,,,A", 44.0690105},
+      {"GNGGA,171926.00,4404.14063,N,12118.85478,W,1,12,0.91,1147.2,M,-21.3,M,,", 44.0690105},
+      {"GPRMC,120000.00,A,4807.038,S,01131.000,E,1.0,359.6,130912,,,A,V", -48.1173},
+      {"GNRMC,120000.00,V,4807.038,S,01131.000,E,1.0,359.6,130912,,,N,V", 0},
+      {"GPGGA,120000.00,4807.038,S,01131.000,E,1,08,0.9,100.0,M,47.5,M,", -48.1173},
+      {"GPGGA,120000.00,4807.038,S,01131.000,E,1,08,0.9,100.0,M,47.5,M,,,", -48.1173},
+      {"GNGGA,120000.00,4807.038,S,01131.000,E,,08,0.9,100.0,M,47.5,M,,", 0},
+      {"GPGGA,120000.00,4807.038,S,01131.000,E,,,,,,,,,", 0},
+  };
+  for (const auto& [body, latitude] : kCases) {
+    NmeaParser fresh;
+    fresh.Feed(SealSentence(body));
+    const std::optional<GpsFix> taken = fresh.TakeNewFix();
+    EXPECT_NEAR(taken.value_or(GpsFix{}).Latitude, latitude, 1e-7) << body;
+    EXPECT_EQ(fresh.SentenceCount, 1) << body;
+  }
+
+  Hear("GNRMC,120000.00,A,4807.038,S,01131.000,E,1.0,359.6,130912,,,A,V");
+  EXPECT_EQ(std::tuple(fix.Course, fix.Speed, parser.DateText),
+            std::tuple(360, 1.8519548F, "130912"));
+  Hear("GNVTG,10.4,T,,M,2.0,N,3.7,K,A");
+  EXPECT_EQ(std::pair(fix.Course, fix.Speed), std::pair(10, 2 * 1.8519548F));
+  Hear("GNGGA,120000.00,4807.038,S,01131.000,E,2,08,0.9,100.0,M,47.5,M,,");
+  EXPECT_EQ(fix.Altitude, 100.0F);
 }
 
 TEST_F(NmeaParserTest, ReadsGpsbabelsLogHoweverItIsSplit) {
@@ -195,6 +226,34 @@ TEST_F(NmeaParserTest, ACompleteCycleFillsTheSatelliteTable) {
   EXPECT_EQ(parser.Dop, 2.5F);
   Hear("GPGSA,A,3,04,05,,09,,,,,,,,,2.5,1.3,2.1,1");
   EXPECT_EQ(parser.Dop, 1.3F);
+}
+
+// Such receivers send one GSA for each system, one after the other.
+TEST_F(NmeaParserTest, TheSatellitesUsedAreThoseOfEveryGsaOfTheEpoch) {
+  const auto used = [&] {
+    std::vector<int> prns;
+    for (int i = 0; i < parser.SatelliteCount; ++i) {
+      if (parser.Satellites[i].Snr > 0) prns.push_back(parser.Satellites[i].Prn);
+    }
+    return prns;
+  };
+  const std::string kSky = "GPGSV,1,1,04,01,53,280,36,03,29,301,24,04,55,223,37,08,38,166,16";
+  Hear("GNGSA,A,3,01,04,,,,,,,,,,,1.56,0.91,1.27");
+  Hear("GNGSA,A,3,67,83,76,,,,,,,,,,1.56,0.91,1.27");
+  Hear("GNGSA,A,3,08,,,,,,,,,,,,1.56,0.91,1.27,3");
+  Hear(kSky);
+  EXPECT_THAT(used(), ElementsAre(1, 4, 8));
+  EXPECT_EQ(parser.Dop, 0.91F);
+
+  // The next epoch begins with its position.
+  Hear("GNGGA,120000.00,4807.038,S,01131.000,E,1,08,0.9,100.0,M,47.5,M,,");
+  Hear("GNGSA,A,3,03,,,,,,,,,,,,1.56,0.91,1.27");
+  Hear("GNGSA,A,3,67,,,,,,,,,,,,1.56,0.91,1.27");
+  Hear(kSky);
+  EXPECT_THAT(used(), ElementsAre(3));
+  Hear("GPGSA,A,3,04,,,,,,,,,,,,1.56,0.91,1.27");
+  Hear(kSky);
+  EXPECT_THAT(used(), ElementsAre(4));
 }
 
 TEST_F(NmeaParserTest, BrokenSentencesEmptyTheTableAndLongCyclesStayInsideIt) {

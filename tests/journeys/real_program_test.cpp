@@ -6,7 +6,9 @@
 #include "app/lifecycle.h"
 #include "app/storage/track_files.h"
 #include "core/text/format.h"
+#include "gps/gps_fix.h"
 #include "platform/gfx/picture.h"
+#include "receiver/sentences.h"
 #include "support/http_server.h"
 
 namespace wexa {
@@ -77,6 +79,59 @@ TEST_F(Executable, EnterOpensTheMainMenuWhereTheKeysReachQuit) {
   Record(1);
   PressKeys({"Return", "Up", "Up", "Return", "Return"});
   EXPECT_EQ(program->Wait(), 0);
+}
+
+// The positions of the journal, in degrees.
+std::vector<std::pair<double, double>> JournalPositions(const std::string& journal) {
+  std::vector<std::pair<double, double>> positions;
+  for (std::size_t at = 0; at + kGpsFixRecordSize <= journal.size(); at += kGpsFixRecordSize) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(journal.data() + at);
+    const GpsFix fix =
+        UnpackGpsFix(std::span<const std::uint8_t, kGpsFixRecordSize>(bytes, kGpsFixRecordSize));
+    positions.emplace_back(fix.Latitude, fix.Longitude);
+  }
+  return positions;
+}
+
+// What receivers of several satellite systems and of newer versions send, with void positions and
+// line noise among them. Each position lies a ten-thousandth of a minute north of the one before.
+TEST_F(Executable, RecordsEveryFixOfTodaysReceiversAndNoVoidPosition) {
+  const struct {
+    std::string_view noise;
+    std::string_view before;  // the position
+    std::string_view after;
+    bool is_fix;
+  } kLog[] = {
+      {"", "GPRMC,120000.00,A,", ",0.1,,291226,,,A", true},
+      {"", "GNRMC,120001.00,A,", ",0.1,,291226,,,A", true},
+      {"", "GNGGA,120002.00,", ",1,12,0.9,400.0,M,48.0,M,,", true},
+      {"", "GPRMC,120003.00,A,", ",0.1,,291226,,,A,V", true},
+      {"", "GNRMC,120004.00,V,", ",0.1,,291226,,,N,V", false},
+      {"", "GPGGA,120005.00,", ",1,08,0.9,400.0,M,48.0,M,", true},
+      {"", "GPGGA,120006.00,", ",,08,0.9,400.0,M,48.0,M,,", false},
+      {"", "GNGGA,120007.00,", ",0,00,,400.0,M,48.0,M,,", false},
+      {{"\0\0", 2}, "GNRMC,120008.00,A,", ",0.1,,291226,,", true},
+      {{"\xA0\xA2\0", 3}, "GPGGA,120009.00,", ",1,08,0.9,400.0,M,48.0,M,,", true},
+  };
+  StartWithReceiver();
+  std::vector<std::pair<double, double>> fixes;
+  for (int line = 0; line < std::ssize(kLog); ++line) {
+    const auto& [noise, before, after, is_fix] = kLog[line];
+    const std::size_t journal = device.Journal().size();
+    device.Receiver().SendRaw(
+        std::string(noise) +
+        SealSentence(Sprintf("%s4530.%04d,N,00612.0000,E%s", before, line, after)));
+    if (!is_fix) continue;
+    fixes.emplace_back(45.5 + line / 600'000.0, 6.2);
+    ASSERT_TRUE(Eventually([&] { return device.Journal().size() > journal; })) << before;
+  }
+  const std::vector<std::pair<double, double>> journal = JournalPositions(device.Journal());
+  EXPECT_EQ(End(SIGTERM), 0);
+  ASSERT_EQ(journal.size(), fixes.size());
+  for (std::size_t i = 0; i < fixes.size(); ++i) {
+    EXPECT_NEAR(journal[i].first, fixes[i].first, 1e-9) << i;
+    EXPECT_NEAR(journal[i].second, fixes[i].second, 1e-9) << i;
+  }
 }
 
 std::string GreenTile() {
