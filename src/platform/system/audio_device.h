@@ -9,4 +9,7 @@ namespace wexa {
 // there is none.
 SDL_AudioDeviceID OpenAudioDevice(bool microphone, const SDL_AudioSpec& format);
 
+// Closes every device and lets go of the sound system; the next open starts it again.
+void QuitAudio();
+
 }  // namespace wexa

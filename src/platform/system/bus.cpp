@@ -7,15 +7,19 @@ namespace {
 
 constexpr int kReplyTimeoutMs = 3000;
 
-// Looking first spares a host without a bus Qt's bus thread, and an attempt to launch one.
-bool MayExist(QDBusConnection::BusType bus) {
+// The address that the bus's own library would take, read at each call.
+QString AddressOf(QDBusConnection::BusType bus) {
   const QString path_prefix = "unix:path=";
-  const QString address =
-      bus == QDBusConnection::SystemBus
-          ? qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS",
-                                 path_prefix + "/run/dbus/system_bus_socket")
-          : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS",
-                                 path_prefix + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus");
+  return bus == QDBusConnection::SystemBus
+             ? qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS",
+                                    path_prefix + "/run/dbus/system_bus_socket")
+             : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS",
+                                    path_prefix + qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus");
+}
+
+// Looking first spares a host without a bus Qt's bus thread, and an attempt to launch one.
+bool MayExist(const QString& address) {
+  const QString path_prefix = "unix:path=";
   return !address.startsWith(path_prefix) ||
          QFileInfo::exists(address.mid(path_prefix.size()).section(',', 0, 0));
 }
@@ -30,13 +34,17 @@ QDBusMessage MethodCall(const BusObject& object, const char* method,
 
 }  // namespace
 
+// The bus's library reads the address once in a process, and the sound library may have been
+// first; a connection of our own, named for its address, follows the address that holds now.
 std::optional<QDBusConnection> FindBus(QDBusConnection::BusType bus) {
-  if (!MayExist(bus)) return std::nullopt;
-  const QDBusConnection connection = bus == QDBusConnection::SystemBus
-                                         ? QDBusConnection::systemBus()
-                                         : QDBusConnection::sessionBus();
-  if (!connection.isConnected()) return std::nullopt;
-  return connection;
+  const QString address = AddressOf(bus);
+  if (!MayExist(address)) return std::nullopt;
+  const QString name = "wexa " + address;
+  const QDBusConnection connection = QDBusConnection::connectToBus(address, name);
+  if (connection.isConnected()) return connection;
+  // Else Qt would keep the failed connection under that name, and the next call could not retry.
+  QDBusConnection::disconnectFromBus(name);
+  return std::nullopt;
 }
 
 std::optional<QVariantList> CallBus(const BusObject& object, const char* method,

@@ -67,6 +67,11 @@ class Loudspeaker {
     return true;
   }
 
+  void Close() {
+    const std::lock_guard lock(mutex_);
+    CloseDevice();
+  }
+
   void Stop() {
     const std::lock_guard lock(mutex_);
     if (device_ != 0) SDL_ClearQueuedAudio(device_);
@@ -140,6 +145,11 @@ bool PlaySoundFile(std::wstring_view path) {
 void StopSound() { TheLoudspeaker().Stop(); }
 
 bool IsSoundPlaying() { return TheLoudspeaker().IsPlaying(); }
+
+void ReleaseSoundSystem() {
+  TheLoudspeaker().Close();
+  QuitAudio();
+}
 
 void ObserveSounds(std::function<void(std::wstring_view path)> observer) {
   const std::lock_guard lock(observer_mutex);
