@@ -1,3 +1,5 @@
+#include "core/drawing/pens_and_fonts.h"
+#include "core/drawing/text_block.h"
 #include "mapview/graphs/graph_scale.h"
 #include "mapview/paint/palette.h"
 #include "painted_view.h"
@@ -18,6 +20,30 @@ class TrackGraph : public PaintedView {
   }
 
   bool Draw() { return view.DrawTrackGraph(&canvas, kClient, choice, position); }
+
+  // True when the graph shows `text` as it would look alone in `box`: every pixel of the text's
+  // outline is the same.
+  bool Reads(std::wstring_view text, const PixelRect& box, const Font& font, Colour colour,
+             TextAlign align) const {
+    Bitmap alone(kClient.Size());
+    Canvas pen(alone);
+    pen.SetFont(font);
+    DrawTextBlock(text, box, pen, std::nullopt, colour, align);
+    PixelRect ink = {kClient.right, kClient.bottom, 0, 0};
+    for (int y = 0; y < alone.Height(); ++y) {
+      for (int x = 0; x < alone.Width(); ++x) {
+        if (alone.At({x, y}) == ToPixel(kWhite)) continue;
+        ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+               std::max(ink.bottom, y + 1)};
+      }
+    }
+    for (int y = ink.top; y < ink.bottom; ++y) {
+      for (int x = ink.left; x < ink.right; ++x) {
+        if (screen.At({x, y}) != alone.At({x, y})) return false;
+      }
+    }
+    return !ink.IsEmpty();
+  }
 
   GraphChoice choice = {.Series = {GraphSeries::kAltitude}};
   GraphPosition position;
@@ -94,6 +120,42 @@ TEST_F(TrackGraph, ALongLegendTakesASecondLine) {
   choice.Series = {kSmoothedAltitude, kSmoothedSpeed, kSmoothedSignal, kClimbRate};
   Draw();
   EXPECT_GT(Count({25, kTop, 200, kTop + 10}, kViolet), 0);
+}
+
+TEST_F(TrackGraph, TheLegendGivesTheAxisEndsAndTheHeaderTheValuesAtTheCursor) {
+  const float altitudes[] = {120, 300, 500, 200};
+  for (int i = 0; i < 4; ++i) Record(100 * i, 0, altitudes[i]).Speed = 4.0F + static_cast<float>(i);
+  choice.Series = {GraphSeries::kAltitude, GraphSeries::kSpeed, GraphSeries::kClimbRate};
+  position.Cursor = 1;
+  ASSERT_TRUE(Draw());
+
+  const ViewMetrics& metrics = view.Metrics;
+  const int panel = metrics.PanelHeight;
+  const int legend = metrics.FontHeight * 4 / 5;
+  const Font small = GetCachedFont(metrics.LabelFontWidth * 7 / 10, legend);
+  const Font header = GetCachedFont(kClient.Width() / 28, panel - 4, kFontSemibold);
+  const Font values =
+      GetCachedFont(metrics.LabelFontWidth * 9 / 10, metrics.FontHeight, kFontSemibold);
+  const int right = kClient.Width() - 2;
+  using enum TextAlign;
+  constexpr Colour kThirdCurve{0, 255, 0};
+  // One unit beyond the data each way. Speed starts at 0, so the lower legend skips it.
+  const PixelRect upper = {25, panel, right, panel + legend - 1};
+  const PixelRect lower = {25, kBottom, right, kBottom + legend - 1};
+  EXPECT_TRUE(Reads(L"Alt: 501m", upper, small, kRed, kLeft));
+  EXPECT_TRUE(Reads(L"Spd: 8.0km/h", upper.Moved(55, 0), small, kBlue, kLeft));
+  EXPECT_TRUE(Reads(L"Alt: 119m", lower, small, kRed, kLeft));
+  EXPECT_TRUE(Reads(L"ClbSpd: -1.0m/mn", lower.Moved(55, 0), small, kThirdCurve, kLeft));
+
+  // The second point, a second after the first and 206 m from it, the climb included.
+  const PixelRect top_half = {2, 1, right, (panel - 4) / 2 + 1};
+  const PixelRect bottom_half = {2, (panel - 4) / 2 + 3, right, panel - 3};
+  EXPECT_TRUE(Reads(L"300m", {2, 2, right, panel - 4}, header, kRed, kCentre));
+  EXPECT_FALSE(Reads(L"500m", {2, 2, right, panel - 4}, header, kRed, kCentre));
+  EXPECT_TRUE(Reads(L"5.0km/h", top_half, values, kBlue, kRight));
+  EXPECT_TRUE(Reads(L"206m", top_half, values, kBlack, kLeft));
+  EXPECT_TRUE(Reads(L"0.0m/mn", bottom_half, values, kThirdCurve, kRight));
+  EXPECT_TRUE(Reads(L"1s", bottom_half, values, kBlack, kLeft));
 }
 
 TEST(GraphScale, TakesTheLargestUnitOfTimeThatRoundsToOneOrMore) {
