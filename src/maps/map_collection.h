@@ -133,7 +133,8 @@ class MapCollection {
   void RemoveFailedMaps();
 
   bool IsLocked() const { return CollectionFlags.Has(CollectionLocked); }
-  bool HasRoomFor(std::int64_t bytes) const;
+  // With `alone`, as though no other map held an image.
+  bool HasRoomFor(std::int64_t bytes, bool alone = false) const;
   Maps Trim(double latitude, double longitude, float scale);
   void LoadFirstMissing(const Maps& ranked);
 

@@ -81,10 +81,13 @@ void MapCollection::SetColourMode(MapColourMode mode) {
   UpdateMapTaskRequest(MapTaskLoad);
 }
 
-bool MapCollection::HasRoomFor(std::int64_t bytes) const {
+bool MapCollection::HasRoomFor(std::int64_t bytes, bool alone) const {
+  const std::int64_t held = MapImageBytes;
+  const std::int64_t in_use = alone ? 0 : held;
   const int budget = MemoryBudgetMB;
-  if (budget > 0) return MapImageBytes + bytes < budget * kMegabyte;
-  return static_cast<std::uint64_t>(bytes + kMemoryReserve) < GetAvailableMemory();
+  if (budget > 0) return in_use + bytes < budget * kMegabyte;
+  const auto freed = static_cast<std::uint64_t>(held - in_use);
+  return static_cast<std::uint64_t>(bytes + kMemoryReserve) < GetAvailableMemory() + freed;
 }
 
 void MapCollection::TrimMemory(double latitude, double longitude, float scale) {
@@ -131,8 +134,13 @@ void MapCollection::LoadFirstMissing(const Maps& ranked) {
   for (const auto& map : worse) {
     if (map->State() == MapState::kLoading) map->Unload();
   }
-  while (!HasRoomFor((*candidate)->Size().Estimate())) {
-    if (!UnloadWorst(worse) || IsLocked()) return;
+  const std::int64_t estimate = (*candidate)->Size().Estimate();
+  while (!HasRoomFor(estimate)) {
+    if (IsLocked()) return;
+    if (!UnloadWorst(worse)) {
+      // A map that the memory could never hold would wait for ever, in silence, on a blank screen.
+      return (*candidate)->ReportShortage(/*tell=*/!HasRoomFor(estimate, /*alone=*/true));
+    }
   }
   (*candidate)->StartLoading();
 }

@@ -80,6 +80,7 @@ void RasterMap::SetPathAndFlags(const std::wstring& path, Flags<MapFlag> flags) 
   MapFlags.Assign(flags.Value());
   MapLoadFlags.Clear(MapLoadFailed);
   MapLoadFlags.Clear(MapUnreadable);
+  MapLoadFlags.Clear(MapTooBigTold);
   FreeImage();
 }
 

@@ -36,6 +36,7 @@ enum MapLoadFlag : std::uint32_t {
   MapLoaded = 0x40,
   MapLoadFailed = 0x80,    // reported, and left out of the ranking until configured again
   MapUnreadable = 0x100,   // to be removed, should the user agree
+  MapTooBigTold = 0x200,   // the user knows that the memory allowed for maps cannot hold it
   MapRemoved = 0x2000,     // never changes again
   EvictTile = 0x8000,      // a removed tile that waits for the tile manager to delete it
   MapDrewPixels = 0x10000  // in the last render
@@ -119,6 +120,8 @@ class RasterMap : public ListItem {
   bool HoldsImage() const;
   // Removes a map whose file cannot be read, if the user has agreed to that.
   void RemoveIfUnreadable();
+  // There is no room for this map. It waits for some, and with `tell` says why, once.
+  void ReportShortage(bool tell);
 
   static void SetLoadPromptFlags(MapLoadPromptFlag flag) { MapLoadPromptFlags.Set(flag); }
   static void ClearLoadPromptFlags(MapLoadPromptFlag flag) { MapLoadPromptFlags.Clear(flag); }

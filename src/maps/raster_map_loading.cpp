@@ -92,6 +92,15 @@ void RasterMap::RemoveIfUnreadable() {
   MarkRemoved();
 }
 
+void RasterMap::ReportShortage(bool tell) {
+  if (!MapLoadFlags.Has(MapLoadPending)) return;
+  MapLoadFlags.Set(MapOutOfMemory);
+  if (!tell || MapLoadFlags.Has(MapTooBigTold)) return;
+  MapLoadFlags.Set(MapTooBigTold);
+  ShowMessageBox(
+      {Sprintf(FailureFormat(LoadResult::kOutOfMemory), Path()), kErrorCaption, BoxIcon::kWarning});
+}
+
 void RasterMap::StopLoading() {
   if (!loader_.joinable()) return;
   loader_.request_stop();

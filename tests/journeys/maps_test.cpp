@@ -80,6 +80,37 @@ TEST_F(Maps, AFolderOfCalibrationFilesIsImportedDrawnAndKept) {
   expect_both_maps();
 }
 
+TEST_F(Maps, AMapTooBigForTheMemoryAllowedSaysSoAndLoadsOnceThereIsMore) {
+  device.Write(L"\\big.png", Convert("-size 2000x2000 xc:magenta png24:-"));
+  const MapEdges edges = EdgesAt(-1000, 1000);
+  device.WriteProgramFile(
+      L"WexaVelmora.wgm",
+      Sprintf("DIZEvi|Bmp|GPSBmp3|3|big|8|\\big.png|1|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|\n",
+              edges.north, edges.west, edges.north, edges.east, edges.south, edges.west,
+              edges.south, edges.east));
+  device.AddConfig("Global3|44|2|0||");  // 2 Mb, and the image needs 8
+  UseReceiver();
+  Launch();
+  EXPECT_EQ(ui->WaitForBox(), L"Not enought memoiry to load \\big.png");
+  Inspect("map-memory-short");
+  ui->Press(L"OK");
+  WaitForMap();
+  SendFix(FixAt());
+  const auto state = [&] {
+    return ui->Call([] { return MainMapView->Maps.AllMaps()[0]->State(); });
+  };
+  EXPECT_EQ(state(), MapState::kOutOfMemory);
+  OpenList();
+  ui->PickTreeEntry(kTree, {L"\\", L"big"});
+  Inspect("maps-list-memory-short");
+  while (!IsOnMap()) ui->Press(L"Back");
+
+  ui->Call([] { MainMapView->Maps.MemoryBudgetMB = 16; });
+  ShowAMetreAPixel();
+  WaitForColours({{{40, 40}, kMagenta}, {{-40, -40}, kMagenta}});
+  EXPECT_EQ(state(), MapState::kLoaded);
+}
+
 TEST_F(Maps, AMapIsCalibratedByHandAndCorrected) {
   device.Write(L"\\lake.png",
                Convert("-size 25x100 xc:magenta -size 75x100 xc:cyan +append png24:-"));

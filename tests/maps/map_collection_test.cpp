@@ -5,6 +5,7 @@
 #include "core/geo/half_turn.h"
 #include "core/globals/state_flags.h"
 #include "maps_fixture.h"
+#include "support/box_recorder.h"
 
 namespace wexa {
 namespace {
@@ -71,6 +72,20 @@ TEST_F(MapCollectionTest, LoadsExactlyTheBestMapsThatFit) {
   maps_.TrimMemory(0.5, 0.5, kScale);
   EXPECT_EQ(maps_.MemoryBudgetMB, 1);
   EXPECT_EQ(MapImageBytes, 3 * kSize.Estimate());
+}
+
+TEST_F(MapCollectionTest, AMapTooBigForTheMemoryAllowedIsToldOnceWhileTheOthersWaitQuietly) {
+  const BoxRecorder boxes;
+  for (int west = 0; west < 4; ++west) Add(kImage, Square(1, west));
+  maps_.MemoryBudgetMB = 1;  // three maps
+  EXPECT_THAT(SettleAt(1.5), ElementsAre(0, 1, 2));
+  EXPECT_EQ(maps_.MapAt(3)->State(), MapState::kOutOfMemory);
+
+  Add(L"\\big.png", Square(1, 10), {2000, 2000, 2});
+  SettleAt(10.5);
+  SettleAt(10.5);
+  EXPECT_EQ(maps_.MapAt(4)->State(), MapState::kOutOfMemory);
+  EXPECT_THAT(boxes.Texts(), ElementsAre(L"Not enought memoiry to load \\big.png"));
 }
 
 TEST_F(MapCollectionTest, SwitchesGroupsAndTileSources) {
