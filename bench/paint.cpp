@@ -147,7 +147,7 @@ double MeasureFullTracks() {
 }
 
 const Figure kMap("paint_map", 8, MeasureMap);
-const Figure kFullTracks("paint_full_tracks", 60, MeasureFullTracks);
+const Figure kFullTracks("paint_full_tracks", 30, MeasureFullTracks);
 
 }  // namespace
 }  // namespace wexa::bench

@@ -326,7 +326,8 @@ class MapView {
   void FitOnRequest(FitMode mode);
   float ZoomLimit() const;
   float MagnifiedMapResolution() const;
-  void RotateTrackDisplayLists();
+  // The box of the live track's display nodes in absolute rotated coordinates.
+  FitExtent RotateTrackDisplayLists();
   void RotatePointsAndRoute();
   FitExtent RotatedExtentOfTracksAndPoints();
   ViewExtent ViewExtentOfTracksAndPoints() const;

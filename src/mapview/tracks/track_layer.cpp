@@ -10,6 +10,9 @@ namespace {
 // running length for good.
 constexpr float kImpossibleStep = 4.0f;
 
+// The sums can be taken up again from every so many points, as well as from the last but one.
+constexpr int kSumsMarkSpacing = 256;
+
 }  // namespace
 
 void TrackLayer::CountStep(const TrackPoint* point, int sign) {
@@ -19,7 +22,7 @@ void TrackLayer::CountStep(const TrackPoint* point, int sign) {
 }
 
 void TrackLayer::Uncount(TrackPoint& point) {
-  DropDisplayLists();
+  Outdate(point);
   if (thinning_) thinning_->Erase(point);
   CountStep(point.Previous, -1);
   CountStep(&point, -1);
@@ -39,6 +42,7 @@ void TrackLayer::Remove(TrackPoint& point, Removal how) {
 
   if (how == Removal::kMergeIntoPrevious) {
     CountStep(previous->Previous, -1);
+    Outdate(*previous);
     thinning_->Erase(*previous);
     MergeWithNext(*previous);
     Recount(*previous);
@@ -84,22 +88,53 @@ double TrackLayer::LengthKm(bool join_far_points) const {
   return (recorded_length_ + (join_far_points ? gap_length_ : 0)) * kKmPerHalfTurn;
 }
 
+void TrackLayer::Outdate(const TrackPoint& point) {
+  while (!sums_marks_.empty() && sums_marks_.back().index >= point.Index) sums_marks_.pop_back();
+  OutdateDisplayLists(point);
+}
+
 float TrackLayer::UpdateSums(bool join_far_points) {
+  if (join_far_points != sums_join_far_points_ || IsEmpty()) sums_marks_.clear();
+  sums_join_far_points_ = join_far_points;
+  // The last point takes in the fixes merged into it without notice.
+  while (!sums_marks_.empty() && sums_marks_.back().index >= Last()->Index) sums_marks_.pop_back();
+
+  TrackPoint* point = First();
   int index = 0;
   double km = 0;
   double days = 0;
   float highest = 0;
   float lowest = IsEmpty() ? 0 : 10000;
-  for (TrackPoint& point : *this) {
-    highest = std::max(highest, point.Altitude);
-    lowest = std::min(lowest, point.Altitude);
-    if (point.Previous && ContinuesBefore(point, join_far_points)) {
-      days += point.Time - point.Previous->Time;
+  if (!sums_marks_.empty()) {
+    const SumsMark& mark = sums_marks_.back();
+    point = mark.point->Next;
+    index = mark.index + 1;
+    km = mark.km;
+    days = mark.days;
+    highest = mark.highest;
+    lowest = mark.lowest;
+    if (ContinuesAfter(*mark.point, join_far_points)) {
+      km += mark.point->DistanceToNext * kKmPerHalfTurnF;
     }
-    point.Index = index++;
-    point.CumulativeDistance = static_cast<float>(km);
-    point.CumulativeTime = static_cast<float>(days);
-    if (ContinuesAfter(point, join_far_points)) km += point.DistanceToNext * kKmPerHalfTurnF;
+  }
+  for (; point; point = point->Next) {
+    highest = std::max(highest, point->Altitude);
+    lowest = std::min(lowest, point->Altitude);
+    if (point->Previous && ContinuesBefore(*point, join_far_points)) {
+      days += point->Time - point->Previous->Time;
+    }
+    point->Index = index;
+    point->CumulativeDistance = static_cast<float>(km);
+    point->CumulativeTime = static_cast<float>(days);
+    if (point->Next && (index % kSumsMarkSpacing == 0 || point->Next == Last())) {
+      // Only one mark stands off the spacing: the newest.
+      if (!sums_marks_.empty() && sums_marks_.back().index % kSumsMarkSpacing != 0) {
+        sums_marks_.pop_back();
+      }
+      sums_marks_.push_back({point, index, km, days, highest, lowest});
+    }
+    ++index;
+    if (ContinuesAfter(*point, join_far_points)) km += point->DistanceToNext * kKmPerHalfTurnF;
   }
   summed_end_ = Last();
   summed_highest_ = highest;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/allocation.h"
 #include "core/data/track_chain.h"
 #include "mapview/tracks/thinning_order.h"
 #include "mapview/transform/coordinates.h"
+#include "mapview/transform/extent.h"
+#include "mapview/transform/view_transform.h"
 
 namespace wexa {
-
-struct Projector;
 
 // A run of points of one layer, both ends included. Both are null for an empty layer.
 struct TrackSection {
@@ -79,7 +80,8 @@ class TrackLayer : private TrackChain {
 
   // Kept up to date as the track changes, so that it costs no walk.
   double LengthKm(bool join_far_points) const;
-  // Renumbers the points from 0 and sets their cumulative distance and time. Returns the km.
+  // Renumbers the points from 0 and sets their cumulative distance and time. Returns the km. Only
+  // the points from the first one changed since the last call are walked again.
   float UpdateSums(bool join_far_points);
   // The highest altitude (never below 0) and the lowest (never above 10,000 m) that the last
   // UpdateSums met on its way; both 0 for an empty track.
@@ -96,32 +98,76 @@ class TrackLayer : private TrackChain {
 
   // The points that are at least about `step` half-turns of path apart, with the ends and the gap
   // points, linked by DisplayNext; and those of them near the view, linked by VisibleNext. Both
-  // lists are emptied by any change of the track.
-  TrackPoint* TrackDisplayList() const { return display_head_; }
+  // lists are null from any change of the track until they are built again, which walks only the
+  // points from the change on.
+  TrackPoint* TrackDisplayList() const;
   TrackPoint* TrackVisibleList() const { return visible_head_; }
   void BuildDisplayList(float step);
   // Also sets ViewX and ViewY. With `never_empty` the first node stands in when none is near.
+  // Nothing is done when neither the display list nor the view changed since the last call.
   void BuildVisibleList(const Projector& projector, float radius, bool never_empty);
+  // Sets ScreenX and ScreenY of the visible nodes, unless they are where they were last put.
+  void ProjectVisibleList(const Projector& projector);
+  // How far the visible nodes reach from the centre.
+  const ViewExtent& VisibleExtent() const { return visible_extent_; }
+  // Sets RotatedEast and RotatedNorth of the display nodes, and returns their box. Nodes that kept
+  // their place in the list since a call with the same rotation and centre latitude are not
+  // turned again.
+  FitExtent RotateDisplayList(const ViewTransform& transform);
 
  private:
   enum class Removal { kErase, kMergeIntoPrevious };
+
+  // Where the sums stood after a point, before the step from it was added.
+  struct SumsMark {
+    const TrackPoint* point;
+    int index;
+    double km;
+    double days;
+    float highest;
+    float lowest;
+  };
+  // A node of the display list and the path carried past it.
+  struct DisplayNode {
+    TrackPoint* point;
+    float path;
+  };
 
   void CountStep(const TrackPoint* point, int sign);
   // Take the point, and the steps to and from it, out of what is kept up to date, and back in.
   void Uncount(TrackPoint& point);
   void Recount(TrackPoint& point);
   void Remove(TrackPoint& point, Removal how);
-  void DropDisplayLists();
+  // What is derived from the point, the step into it and anything after it must be found again.
+  void Outdate(const TrackPoint& point);
+  void OutdateDisplayLists(const TrackPoint& point);
+  void DropVisibleList();
 
   double recorded_length_ = 0;  // half-turns
   double gap_length_ = 0;
   TrackPoint* summed_end_ = nullptr;
   float summed_highest_ = 0;
   float summed_lowest_ = 0;
+  std::vector<SumsMark> sums_marks_;  // in track order
+  bool sums_join_far_points_ = false;
   std::optional<ThinningOrder> thinning_;  // from the first thinning on
-  TrackPoint* display_head_ = nullptr;
-  TrackPoint* visible_head_ = nullptr;
+  std::vector<DisplayNode> display_nodes_;
+  bool display_complete_ = false;
   float display_step_ = 0;
+  TrackPoint* visible_head_ = nullptr;
+  ViewExtent visible_extent_;
+  // What the visible list was built for, and its nodes placed on the screen for.
+  struct VisibleFor {
+    Projector projector;
+    float radius;
+    bool never_empty;
+    bool operator==(const VisibleFor&) const = default;
+  };
+  std::optional<VisibleFor> visible_for_;
+  std::optional<Projector> placed_for_;
+  std::vector<FitExtent> rotated_boxes_;  // of the display nodes up to each
+  int rotation_ = -1;                     // of the rotated boxes
+  double rotation_cos_latitude_ = 0;
 };
 
 }  // namespace wexa

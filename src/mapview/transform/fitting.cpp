@@ -52,12 +52,7 @@ bool MapView::CentreOnTracksAndPoints() {
 
 FitExtent MapView::RotatedExtentOfTracksAndPoints() {
   FitExtent extent;
-  if (!ModeFlags.Has(ModeTrackNotInAutoZoom)) {
-    RotateTrackDisplayLists();
-    for (const TrackPoint* node = LiveTrack().TrackDisplayList(); node; node = node->DisplayNext) {
-      extent.Include({node->RotatedEast, node->RotatedNorth});
-    }
-  }
+  if (!ModeFlags.Has(ModeTrackNotInAutoZoom)) extent = RotateTrackDisplayLists();
   RotatePointsAndRoute();
   for (const Point* point : Points.VisiblePointsList) {
     extent.Include({point->RotatedX, point->RotatedY});
@@ -67,11 +62,7 @@ FitExtent MapView::RotatedExtentOfTracksAndPoints() {
 
 ViewExtent MapView::ViewExtentOfTracksAndPoints() const {
   ViewExtent extent;
-  if (!ModeFlags.Has(ModeTrackNotInAutoZoom)) {
-    for (const TrackPoint* node = LiveTrack().TrackVisibleList(); node; node = node->VisibleNext) {
-      extent.Include({node->ViewX, node->ViewY});
-    }
-  }
+  if (!ModeFlags.Has(ModeTrackNotInAutoZoom)) extent = LiveTrack().VisibleExtent();
   for (const Point* point : Points.VisiblePointsList) {
     extent.Include({point->OffsetX, point->OffsetY});
   }

@@ -50,22 +50,10 @@ void MapView::ProjectRoute() {
 
 void MapView::ProjectTrackDisplayLists() {
   const Projector projector = Transform.GetProjector();
-  for (const TrackLayer& layer : Tracks.Layers) {
-    for (TrackPoint* node = layer.TrackVisibleList(); node; node = node->VisibleNext) {
-      const PixelPoint pixel = projector.ToScreen({node->ViewX, node->ViewY});
-      node->ScreenX = pixel.x;
-      node->ScreenY = pixel.y;
-    }
-  }
+  for (TrackLayer& layer : Tracks.Layers) layer.ProjectVisibleList(projector);
 }
 
-void MapView::RotateTrackDisplayLists() {
-  for (TrackPoint* node = LiveTrack().TrackDisplayList(); node; node = node->DisplayNext) {
-    const RotatedPosition rotated = Transform.ToRotated(PositionOf(*node));
-    node->RotatedEast = rotated.X;
-    node->RotatedNorth = rotated.Y;
-  }
-}
+FitExtent MapView::RotateTrackDisplayLists() { return LiveTrack().RotateDisplayList(Transform); }
 
 void MapView::RotatePointsAndRoute() {
   const auto rotate = [this](Point& point) {

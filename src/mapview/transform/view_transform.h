@@ -17,6 +17,8 @@ struct Projector {
   float Scale;
   PixelPoint ScreenCentre;
 
+  bool operator==(const Projector&) const = default;
+
   ViewOffset Rotate(float east, float north) const {
     return {east * Cos - north * Sin, east * Sin + north * Cos};
   }

@@ -1,0 +1,152 @@
+#include <cmath>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "gps/gps_fix.h"
+#include "mapview/map_view.h"
+#include "support/fake_clock.h"
+#include "support/temp_device.h"
+
+namespace wexa {
+namespace {
+
+constexpr PixelRect kClient = {0, 0, 240, 320};
+constexpr int kFixes = 3000;
+constexpr double kMetresPerDegree = kKmPerHalfTurn * 1000 / kDegreesPerHalfTurn;
+
+// A day out in a few thousand fixes: laps of a hill, with stops, with the receiver lost for a
+// while now and then, and more points than the budget keeps.
+struct Outing {
+  static constexpr int kLapOfStops = 400;
+  static constexpr int kStopFixes = 20;
+  static constexpr int kLapOfGaps = 700;
+  static constexpr double kGapSeconds = 120;
+
+  static bool IsLostBefore(int i) { return i > 0 && i % kLapOfGaps == 0; }
+
+  static GpsFix At(int i) {
+    const bool stopped = i % kLapOfStops >= kLapOfStops - kStopFixes;
+    const int moving = stopped ? i - i % kLapOfStops + kLapOfStops - kStopFixes : i;
+    const double angle = moving * 0.004 + (i / kLapOfGaps) * 0.3;
+    const double radius = 300 + 80 * std::sin(3 * angle);
+    const double east = radius * std::sin(angle);
+    const double north = radius * std::cos(angle);
+    return {.Latitude = 45 + north / kMetresPerDegree,
+            .Longitude = 6 + east / kMetresPerDegree / std::cos(DegreesToRadians(45)),
+            .Speed = stopped ? 0.0f : 4.5f,
+            .Altitude = static_cast<float>(400 + 60 * std::sin(2 * angle)),
+            .Course = static_cast<int>(std::lround(angle * 57.3 + 90)) % 360,
+            .Signal = static_cast<float>(30 + i % 20),
+            .Time = 46000 + (i + (i / kLapOfGaps) * kGapSeconds) / kSecondsPerDay};
+  }
+};
+
+// A view of the track, with the altitude band, that follows it as the receiver adds to it: north
+// up at a fixed scale around the receiver, or turning and in auto zoom.
+class LiveView {
+ public:
+  enum Kind { kFollowing, kFitting };
+
+  explicit LiveView(Kind kind) {
+    view.Tracks.LiveBudgetIndex = 0;  // 1000 points
+    view.DisplayFlags.Clear(DisplaySmoothRotate);
+    view.DisplayFlags.Clear(DisplaySmoothZoom);
+    view.DisplayFlags.Clear(DisplayGrid);
+    if (kind == kFitting) {
+      view.SetTurningView(true);
+    } else {
+      view.SetManualZoom();
+      view.Transform.UserScale = static_cast<float>(kKmPerHalfTurn * 1000 / 4);  // 4 m a pixel
+    }
+  }
+
+  void Receive(int i) {
+    if (Outing::IsLostBefore(i)) view.MarkTrackGap(kLiveLayer);
+    const GpsFix fix = Outing::At(i);
+    view.ApplyFix(fix);
+    view.AddLiveFix(fix);
+  }
+
+  void Paint() { view.Paint(&canvas, kClient, banner, true); }
+
+  // What the sums put on each point.
+  std::vector<std::tuple<int, float, float>> Sums() const {
+    std::vector<std::tuple<int, float, float>> sums;
+    for (const TrackPoint& point : view.LiveTrack()) {
+      sums.emplace_back(point.Index, point.CumulativeDistance, point.CumulativeTime);
+    }
+    return sums;
+  }
+
+  std::vector<int> DisplayNodes() const {
+    std::vector<int> nodes;
+    for (const TrackPoint* node = view.LiveTrack().TrackDisplayList(); node;
+         node = node->DisplayNext) {
+      nodes.push_back(node->Index);
+    }
+    return nodes;
+  }
+
+  std::vector<std::wstring> StatisticsTexts() {
+    view.ComputeStatistics();
+    std::vector<std::wstring> texts;
+    for (const StatisticsItem& item : view.Statistics.Items) texts.push_back(item.Value);
+    return texts;
+  }
+
+  MapView view{kClient};
+  Bitmap screen{kClient.Size()};
+  Canvas canvas{screen};
+  std::wstring banner;
+};
+
+class LiveTrack : public testing::Test {
+ protected:
+  // One view follows the track, painting after most fixes, with now and then two fixes between
+  // paints; the other receives it in one go and is painted once. Their tracks must agree.
+  void FollowAndReceiveAtOnce(LiveView::Kind kind) {
+    followed.emplace(kind);
+    at_once.emplace(kind);
+    for (int i = 0; i <= kFixes; ++i) {
+      followed->Receive(i);
+      if (i % 5 != 3) followed->Paint();
+      at_once->Receive(i);
+    }
+    at_once->Paint();
+    ASSERT_EQ(followed->view.LiveTrack().Count(), 1000);
+    EXPECT_EQ(followed->Sums(), at_once->Sums());
+    EXPECT_EQ(followed->StatisticsTexts(), at_once->StatisticsTexts());
+    EXPECT_EQ(followed->view.Tracks.LiveDistance, at_once->view.Tracks.LiveDistance);
+  }
+
+  FakeClock clock;
+  TempDevice device;
+  std::optional<LiveView> followed;
+  std::optional<LiveView> at_once;
+};
+
+// What a paint keeps from one fix to the next must never show: a track followed fix by fix is
+// painted as the same track received in one go.
+TEST_F(LiveTrack, FollowedFixByFixItIsPaintedAsIfReceivedAtOnce) {
+  FollowAndReceiveAtOnce(LiveView::kFollowing);
+  EXPECT_EQ(followed->DisplayNodes(), at_once->DisplayNodes());
+  EXPECT_TRUE(followed->screen == at_once->screen) << "the pictures differ";
+}
+
+// Where the fit settles depends on where it started, so the two views are compared at the scale
+// and rotation of the one that followed the track.
+TEST_F(LiveTrack, FittedFixByFixItsListsAndBoxAreThoseOfAFreshBuild) {
+  FollowAndReceiveAtOnce(LiveView::kFitting);
+  const ViewTransform& transform = followed->view.Transform;
+  TrackLayer& fresh = at_once->view.LiveTrack();
+  fresh.BuildDisplayList(static_cast<float>(2 / transform.CurrentScale));
+  EXPECT_EQ(followed->DisplayNodes(), at_once->DisplayNodes());
+  const FitExtent kept = followed->view.LiveTrack().RotateDisplayList(transform);
+  const FitExtent built = fresh.RotateDisplayList(transform);
+  EXPECT_EQ(std::tie(kept.Min.X, kept.Min.Y, kept.Max.X, kept.Max.Y),
+            std::tie(built.Min.X, built.Min.Y, built.Max.X, built.Max.Y));
+}
+
+}  // namespace
+}  // namespace wexa
