@@ -67,9 +67,10 @@ std::string LittleEndian(std::initializer_list<std::int32_t> words) {
 std::string Bmp(int width, int height, int bits, int compression, const std::string& gap,
                 const std::string& pixels) {
   const auto offset = static_cast<std::int32_t>(54 + gap.size());
+  const auto size = static_cast<std::int32_t>(offset + pixels.size());
   return "BM" +
          LittleEndian(
-             {0, 0, offset, 40, width, height, bits << 16 | 1, compression, 0, 0, 0, 0, 0}) +
+             {size, 0, offset, 40, width, height, bits << 16 | 1, compression, 0, 0, 0, 0, 0}) +
          gap + pixels;
 }
 
@@ -133,11 +134,26 @@ TEST_F(ImageReaderTest, HonoursOffsetDirectionAndMasksOfBitmaps) {
   EXPECT_EQ(Decode("bmp", Bmp(1, 2, 24, 0, "gap", blue + red)), red_over_blue);
   EXPECT_EQ(Decode("bmp", Bmp(1, -2, 24, 0, "", red + blue)), red_over_blue);
   EXPECT_EQ(Decode("bmp", Bmp(2, 1, 32, 0, "", red + blue)), red_over_blue);
-  EXPECT_EQ(Decode("bmp", Bmp(1, 2, 16, 0, "", LittleEndian({0x1F, 0xF800}))), red_over_blue);
+  EXPECT_EQ(Decode("bmp", Bmp(1, 2, 16, 0, "", LittleEndian({0x1F, 0x7C00}))), red_over_blue);
   EXPECT_EQ(Decode("bmp", Bmp(1, 2, 16, 3, LittleEndian({0x7C00, 0x3E0, 0x1F}),
                               LittleEndian({0x1F, 0x7C00}))),
             red_over_blue);
   EXPECT_FALSE(Open("bmp", Bmp(1, 1, 32, 3, LittleEndian({0xFF, 0xFF00, 0xFF0000}), red)));
+}
+
+// Without masks a pixel is 5-5-5. ImageMagick stretches five bits to eight where we shift them.
+TEST_F(ImageReaderTest, DecodesSixteenBitBitmapsAsImageMagickDoes) {
+  std::minstd_rand random(16);
+  std::string pixels;
+  for (int word = 0; word < 8; ++word) pixels += LittleEndian({static_cast<int>(random())});
+  for (const std::string& masks :
+       {std::string(), LittleEndian({0xF800, 0x7E0, 0x1F}), LittleEndian({0x7C00, 0x3E0, 0x1F})}) {
+    const std::string file = Bmp(4, 4, 16, masks.empty() ? 0 : 3, masks, pixels);
+    EXPECT_LE(
+        LargestDifference(Decode("bmp", file).value_or(""), Convert("bmp:- -depth 8 rgb:-", file)),
+        7)
+        << masks.size();
+  }
 }
 
 TEST_F(ImageReaderTest, ChecksTheCodesOfGifs) {

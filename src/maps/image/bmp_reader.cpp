@@ -76,7 +76,7 @@ bool BmpReader::ReadMasks() {
   if (file_.Read(bytes, sizeof bytes) != sizeof bytes) return false;
   const Masks masks{LittleEndian(bytes), LittleEndian(bytes + 4), LittleEndian(bytes + 8)};
   if (bytes_per_pixel_ != 2) return bytes_per_pixel_ == 1 || masks == kMasks888;
-  if (masks == kMasks555) green_bits_ = 5;
+  if (masks == kMasks565) green_bits_ = 6;
   return masks == kMasks555 || masks == kMasks565;
 }
 

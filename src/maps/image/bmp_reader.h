@@ -22,7 +22,7 @@ class BmpReader : public ImageReader {
 
   File file_;
   int bytes_per_pixel_ = 0;
-  int green_bits_ = 6;  // of a 16-bit pixel
+  int green_bits_ = 5;  // of a 16-bit pixel: 5-5-5 unless the masks say 5-6-5
   bool top_down_ = false;
 };
 
