@@ -124,10 +124,15 @@ TEST(Url, EncodesAndFillsPlaceholders) {
   EXPECT_FALSE(ReplaceUrlPlaceholder(url, L"*X*", 1));
   EXPECT_EQ(url, L"/12/t?z=12&s=");
 
-  url = L"a*P*b*P*";
+  url = L"&a*P*&b*P*";
   ReplaceUrlPlaceholder(url, L"*P*", L"*P*!");
   ReplaceUrlPlaceholder(url, L"*P*", L"");
-  EXPECT_EQ(url, L"a!b!");
+  EXPECT_EQ(url, L"!!");
+
+  // Without a parameter to go with it, all that stands before it goes.
+  url = L"http://tiles.invalid/a*Q*.jpeg?g=367";
+  ReplaceUrlPlaceholder(url, L"*Q*", L"");
+  EXPECT_EQ(url, L".jpeg?g=367");
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ TEST(TileUrlTest, ExpandsEveryPlaceholder) {
       {kParis, L"/?hl=*LAN*", L"a&b/", L"/?hl=a%26b%2f"},
       {{0, 0, 19, 4}, L"/*IZM*", L"", L""},
       {kParis, std::wstring(245, L'x') + L"*VEId*", L"", L""},
+      // No such tile can be asked for.
+      {{0, 0, 1, 4}, L"http://tiles.invalid/a*VEId*.jpeg", L"", L".jpeg"},
   };
   for (const auto& [tile, text, country, url] : kCases) {
     SetUrlTemplate(4, text);

@@ -35,7 +35,8 @@ bool ReplaceUrlPlaceholder(std::wstring& url, std::wstring_view placeholder,
   if (placeholder.empty()) return false;
   bool replaced = false;
   for (std::size_t at = url.find(placeholder); at != url.npos; at = url.find(placeholder, at)) {
-    const std::size_t start = value.empty() ? std::min(url.rfind(L'&', at), at) : at;
+    const std::size_t parameter = url.rfind(L'&', at);
+    const std::size_t start = !value.empty() ? at : parameter == url.npos ? 0 : parameter;
     url.replace(start, at + placeholder.size() - start, value);
     at = start + value.size();
     replaced = true;

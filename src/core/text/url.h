@@ -11,7 +11,8 @@ namespace wexa {
 std::wstring UrlEncode(std::wstring_view text, std::size_t size);
 
 // Replaces every occurrence; true when there was one. An empty value takes its query parameter
-// with it, back to the nearest '&'.
+// with it, back to the nearest '&', or all that stands before it when there is none: an address
+// that cannot say what it should must not ask for something else.
 bool ReplaceUrlPlaceholder(std::wstring& url, std::wstring_view placeholder,
                            std::wstring_view value);
 bool ReplaceUrlPlaceholder(std::wstring& url, std::wstring_view placeholder, int value);
