@@ -97,6 +97,18 @@ TEST_F(OziImportTest, ExtrapolatesTheCornersAndFindsTheImageBesideTheFile) {
   ExpectCorners(map_.Settings().Corners, kNorthUp, 1e-9);
 }
 
+TEST_F(OziImportTest, FindsTheImageBesideTheFileWhateverPathItNames) {
+  device_.Write(L"\\Maps\\paris.png", "image");
+  for (const char* named :
+       {"PARIS.TIF", "/home/me/scans/PARIS.TIF", "C:\\Scans/Old\\PARIS.TIF", "../PARIS.TIF"}) {
+    std::string file = kOziFile;
+    const std::string_view kNamed = "C:\\Scans\\PARIS.TIF";
+    file.replace(file.find(kNamed), kNamed.size(), named);
+    ASSERT_EQ(Import(file), OziResult::kCalibrated) << named;
+    EXPECT_EQ(map_.Path(), L"\\Maps\\PARIS.png") << named;
+  }
+}
+
 TEST_F(OziImportTest, UtmPointsNeedAZoneAndAgreeWithGeoConvert) {
   std::string file = "OziExplorer Map Data File\ntitle\nimage.gif\nMMPNUM,4\n";
   MapCorners expected;

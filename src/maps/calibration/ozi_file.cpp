@@ -148,7 +148,8 @@ std::wstring FindImage(std::string_view named_path, std::wstring_view calibratio
   for (const std::string_view extension : kImageExtensions) {
     std::wstring path = NarrowToWide(SetExtension(named_path, extension));
     if (FileExists(path)) return path;
-    path = StripFileName(calibration_path) + L'\\' + path.substr(path.rfind(L'\\') + 1);
+    // Written on another computer, the path may use either kind of slash.
+    path = StripFileName(calibration_path) + L'\\' + path.substr(path.find_last_of(L"\\/") + 1);
     if (FileExists(path)) return path;
   }
   return {};
