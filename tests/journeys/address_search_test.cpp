@@ -36,7 +36,7 @@ class AddressSearch : public Journey {
   }
 
   HttpServer server{[](const ServedRequest& request) -> ServedReply {
-    if (request.target.ends_with("Atlantis")) return {"<ResultSet></ResultSet>"};
+    if (request.target.find("Atlantis") != std::string::npos) return {"<ResultSet></ResultSet>"};
     return {
         "<ResultSet>\n<Result precision=\"city\"><Latitude>45.9</Latitude>\n"
         "<Longitude>6.13</Longitude><Address></Address><City>Annecy</City><State>France</State>"
@@ -84,9 +84,12 @@ TEST_F(AddressSearch, ExplainsWhatCannotBeAskedOrFoundAndRemembersIt) {
     ui->Type(kCountry, country);
     EXPECT_EQ(Refusal(), L"Address not found!");
   }
+  // Each '#' is sent as three characters, and the request would not fit.
   ui->Type(kStreet, std::wstring(62, L'#'));
-  EXPECT_EQ(Refusal(), kNoConnection);
-  EXPECT_EQ(server.Requests().size(), 3u);
+  EXPECT_EQ(Refusal(), L"The address is too long, please shorten it.");
+  ui->Type(kStreet, std::wstring(40, L'#'));
+  EXPECT_EQ(Refusal(), L"Address not found!");
+  EXPECT_EQ(server.Requests().size(), 4u);
 
   ui->Press(L"Cancel");
   ui->Press(L"Search for an address");

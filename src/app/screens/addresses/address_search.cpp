@@ -58,6 +58,9 @@ class AddressSearchDialogProc final : public DialogScreen {
     if (AddressHistory.Country.front().empty()) {
       return ShowError(L"You have to define at least the country!");
     }
+    if (!FitsGeocoderRequest(AddressHistory)) {
+      return ShowError(L"The address is too long, please shorten it.");
+    }
     const std::optional<std::wstring> reply = AskGeocoder(AddressHistory);
     if (!reply) return ShowError(L"Unable to connect to the server, please to try again later.");
     if (FoundAddresses.ParseReply(*reply) == 0) return ShowError(L"Address not found!");

@@ -57,6 +57,14 @@ std::wstring OptionalParameter(std::wstring_view key, std::wstring_view value) {
   return value.empty() ? L"" : std::wstring(key) + UrlEncode(value, kEncodedSize);
 }
 
+std::wstring GeocoderUrl(const AddressHistories& address) {
+  const DeviceSettings& settings = GetDeviceSettings();
+  return Sprintf(L"http://%s/MapsService/V1/geocode?appid=%s&state=%s%s%s", settings.geocoder_host,
+                 settings.geocoder_app_id, UrlEncode(address.Country.front(), kEncodedSize),
+                 OptionalParameter(L"&city=", address.City.front()),
+                 OptionalParameter(L"&street=", address.Street.front()));
+}
+
 }  // namespace
 
 int AddressResultList::ParseReply(std::wstring reply) {
@@ -82,14 +90,13 @@ int AddressResultList::ParseReply(std::wstring reply) {
   return Results.Count();
 }
 
+bool FitsGeocoderRequest(const AddressHistories& address) {
+  return IsUsableUrl(GeocoderUrl(address));
+}
+
 std::optional<std::wstring> AskGeocoder(const AddressHistories& address) {
-  const DeviceSettings& settings = GetDeviceSettings();
-  const std::wstring url =
-      Sprintf(L"http://%s/MapsService/V1/geocode?appid=%s&state=%s%s%s", settings.geocoder_host,
-              settings.geocoder_app_id, UrlEncode(address.Country.front(), kEncodedSize),
-              OptionalParameter(L"&city=", address.City.front()),
-              OptionalParameter(L"&street=", address.Street.front()));
-  if (settings.geocoder_host.empty() || !IsUsableUrl(url)) return std::nullopt;
+  const std::wstring url = GeocoderUrl(address);
+  if (GetDeviceSettings().geocoder_host.empty() || !IsUsableUrl(url)) return std::nullopt;
 
   const WaitCursor wait;
   const HttpRequest request(url);

@@ -24,6 +24,9 @@ class AddressResultList {
   GroupedItemList<AddressResult> Results;
 };
 
+// Whether a request for the newest entries of the histories fits the longest address.
+bool FitsGeocoderRequest(const AddressHistories& address);
+
 // Asks the service that device.ini names for the newest entries of the histories, and waits for
 // its reply. Nothing when it cannot be asked, or fails.
 std::optional<std::wstring> AskGeocoder(const AddressHistories& address);
