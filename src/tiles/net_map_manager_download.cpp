@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "mapview/map_view.h"
 #include "mapview/statistics/tile_counters.h"
 #include "platform/system/waiting.h"
@@ -19,6 +21,11 @@ bool PauseBeforeRetry(const std::stop_token& abort) {
   Wakeup aborted;
   const std::stop_callback on_abort(abort, [&aborted] { aborted.Raise(); });
   return !aborted.WaitFor(kRetryPauseMs);
+}
+
+// The server could not be reached, or broke off: the tile may well come another time.
+bool FailedInPassing(const NetTile& tile) {
+  return !tile.IsReady() && (tile.Status() == HttpOpenFailed || tile.Status() == HttpReadFailed);
 }
 
 void ShowNoConnectionBox() {
@@ -63,6 +70,11 @@ HttpRequestStatus NetMapManager::FetchTile(const TileAddress& address) {
 
   if (tile.IsReady()) {
     walk_.OnFetched();
+    // Downloads succeed again, so the holes that a failure left are filled too.
+    if (std::ranges::any_of(tiles_, FailedInPassing)) {
+      DeleteTilesIf(FailedInPassing);
+      walk_.Restart();
+    }
   } else {
     walk_.OnFailed();
   }

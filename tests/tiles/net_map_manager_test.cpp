@@ -7,6 +7,7 @@
 
 #include "core/files/buffered_file.h"
 #include "core/globals/state_flags.h"
+#include "core/text/format.h"
 #include "mapview/map_view.h"
 #include "mapview/statistics/tile_counters.h"
 #include "platform/system/utf8.h"
@@ -90,6 +91,14 @@ class NetMapManagerTest : public testing::Test {
 
   bool Update(LatLon at = kParis, float scale = kLevel13) {
     return manager_->Update(at.Latitude, at.Longitude, scale, false);
+  }
+
+  // For a download that waits between its attempts.
+  bool UpdateInAHurry() {
+    const std::jthread hurry([&](const std::stop_token& stop) {
+      Eventually([&] { return clock_.Advance(100), stop.stop_requested(); });
+    });
+    return Update();
   }
 
   void FetchParis(const std::string& colour = "red") {
@@ -182,12 +191,7 @@ TEST_F(NetMapManagerTest, CachesNothingButASoundTileAndDoesNotAskTwice) {
 TEST_F(NetMapManagerTest, WithoutAConnectionItSaysSoOnceAndStopsUntilARestart) {
   const UrlTemplate good = GetUrlTemplate(4);
   SetUrlTemplate(4, L"http://tiles.onion/");  // refused without a look-up
-  {
-    const std::jthread hurry([&](const std::stop_token& stop) {
-      Eventually([&] { return clock_.Advance(100), stop.stop_requested(); });
-    });
-    for (int turn = 0; turn < 3; ++turn) EXPECT_FALSE(Update());
-  }
+  for (int turn = 0; turn < 3; ++turn) EXPECT_FALSE(UpdateInAHurry());
   EXPECT_THAT(boxes_.Texts(), ElementsAre(testing::Truly([](const std::wstring& text) {
                 return text.starts_with(L"Impossible de se connecter!\n");
               })));
@@ -195,6 +199,20 @@ TEST_F(NetMapManagerTest, WithoutAConnectionItSaysSoOnceAndStopsUntilARestart) {
   SetUrlTemplate(4, good);
   manager_->Restart();
   FetchParis();
+}
+
+TEST_F(NetMapManagerTest, ATileRefusedForAWhileIsTriedAgainOnceDownloadsSucceed) {
+  const UrlTemplate good = GetUrlTemplate(4);
+  SetUrlTemplate(4, FromUtf8(Sprintf("http://127.0.0.1:%d/", UnusedPort())));
+  EXPECT_FALSE(UpdateInAHurry());
+  EXPECT_FALSE(device_.Exists(kParisFile));
+
+  SetUrlTemplate(4, good);
+  Serve(kParisUrl, {Png("red")});
+  Serve("/mapnik_tiles/11/1037/704.png", {Png("blue")});  // the coarser tile, tried in its place
+  for (int turn = 0; turn < 20 && !device_.Exists(kParisFile); ++turn) Update();
+  EXPECT_EQ(ColourAt(kParis), "R--");
+  EXPECT_THAT(boxes_.Texts(), ElementsAre());
 }
 
 TEST_F(NetMapManagerTest, RefreshesAnExpiredTileAndKeepsItWhenThatFails) {
