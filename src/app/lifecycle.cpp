@@ -70,8 +70,10 @@ void StartUp() {
   RunAboutDialog();
   // A request to close can end the splash screen before it has loaded anything.
   if (StateFlags.Has(Initialising)) return;
-  LoadTracksAtStartup();
+  // The receiver is read from the start: the questions about the previous track wait for nobody.
+  HoldBackLiveTrack();
   StartGps(GpsRetry::kThreeAttempts);
+  LoadTracksAtStartup();
   ShowFirstView();
   map_thread.Start(MapTaskThreadProc);
   StartInternetThread();

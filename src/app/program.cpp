@@ -36,7 +36,7 @@ int RunProgram() {
   if (!instance.IsHeld()) return EXIT_SUCCESS;
 
   const Screen screen(DeviceScreen());
-  const TerminationWatcher termination(RequestClose);
+  const TerminationWatcher termination([] { RequestClose(CloseRequest::kBySystem); });
   SetScreenIcon(EmbeddedPicture("pictures/program_icon.png"));
   const Window window = CreateMainWindow(L"Wexa Velmora", MainWindowProc);
   std::optional<RunObjects> objects;

@@ -172,8 +172,8 @@ TEST_F(ProgramData, AFullDiskIsReportedAndLeavesEveryFileWhole) {
     const FileSizeLimit full_disk(20);
     SaveModifiedData(SaveScope::kEverything);
   }
-  EXPECT_THAT(boxes.Texts(), ElementsAre(L"Unable to save config!", L"Unable to save config!",
-                                         L"Unable to open file!", L"Unable to save config!"));
+  EXPECT_THAT(boxes.Texts(), testing::Each(L"Unable to save: the disk is full!"));
+  EXPECT_EQ(boxes.Texts().size(), 4u);
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(kDataFiles[i]), before[i]);
 }
 

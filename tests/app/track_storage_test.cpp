@@ -17,6 +17,7 @@ using testing::ElementsAre;
 constexpr std::wstring_view kContinueQuestion = L"Do you want to continue previous track?";
 constexpr std::wstring_view kRestoreQuestion =
     L"WexaVelmora did not finish properly. Would you like to restore the previous track?";
+constexpr std::wstring_view kDiskFull = L"Unable to save: the disk is full!";
 constexpr std::int64_t kMinute = 60'000;
 
 class TrackStorage : public StorageTest {
@@ -121,10 +122,85 @@ TEST_F(TrackStorage, AFailedSaveLosesNothingAndIsReportedWithoutTheLock) {
     const FileSizeLimit full_disk(100);
     SaveTracksAtExit();
   }
-  EXPECT_THAT(errors, ElementsAre(L"Unable to open file!", L"Unable to open file!"));
+  EXPECT_THAT(errors, ElementsAre(kDiskFull, kDiskFull));
   EXPECT_EQ(Read(L"WexaVelmora.bak"), backup);
   Restart();
   EXPECT_EQ(Layer().Count(), 7);
+}
+
+TEST_F(TrackStorage, AJournalThatCannotBeWrittenIsToldOnceEachTimeAndCaughtUpWith) {
+  Record(2);
+  const auto full_disk_for = [&](int fixes) {
+    const FileSizeLimit full_disk(Journal().size());
+    Record(fixes);
+  };
+  full_disk_for(3);
+  EXPECT_THAT(boxes.Texts(), ElementsAre(testing::StartsWith(L"The disk is full")));
+  EXPECT_EQ(Journal().size(), 80u);
+  Record(1);
+  EXPECT_EQ(Journal(), "") << "the live track was saved with the fixes that the journal missed";
+  full_disk_for(2);
+  EXPECT_EQ(boxes.Texts().size(), 2u);
+  Restart();
+  EXPECT_EQ(Layer().Count(), 6);
+
+  Record(1);
+  const std::wstring temp_folder = std::exchange(ProgramTempFolder, L"\\Missing");
+  Record(2);
+  EXPECT_THAT(boxes.Texts().back(), testing::StartsWith(L"The temporary folder cannot be written"));
+  ProgramTempFolder = temp_folder;
+  Record(1);
+}
+
+TEST_F(TrackStorage, FixesThatComeWhileTheStartUpQuestionWaitsAreKept) {
+  Record(2);
+  const std::string killed_run = Journal();
+  for (const Answer answer : {Answer::kYes, Answer::kNo}) {
+    device.Write(TrackJournalFile(), killed_run);
+    RenewView();
+    HoldBackLiveTrack();
+    Record(3);
+    EXPECT_EQ(Layer().Count(), 0);
+    EXPECT_EQ(Journal().size(), 200u) << "behind the killed run's fixes";
+    const BoxRecorder answers(answer);
+    LoadTracksAtStartup();
+    EXPECT_THAT(answers.Texts(), ElementsAre(kRestoreQuestion));
+    EXPECT_EQ(Layer().Count(), answer == Answer::kYes ? 5 : 3);
+    EXPECT_EQ(Journal(), "");
+  }
+
+  SaveTracksAtExit();
+  RenewView();
+  MainMapView->ModeFlags.Set(ModeDeleteTrackAutomatic);
+  HoldBackLiveTrack();
+  clock.Advance(130 * kMinute);
+  Record(1);
+  const BoxRecorder consent(Answer::kYes);
+  LoadTracksAtStartup();
+  EXPECT_EQ(Layer().Count(), 1) << "the first fix came over two hours after the track";
+}
+
+TEST_F(TrackStorage, WhatNoClearsAtStartUpCanBeTakenAgain) {
+  const auto previous_track = [] {
+    LoadTrackLayer(kLiveLayer, TrackBackupFile(), {}, TrackLoad::kReplace);
+    return Layer().Count();
+  };
+  const BoxRecorder refusal(Answer::kNo);
+  Record(3);
+  SaveTrackLayer(kLiveLayer);
+  Record(2);
+  Restart();
+  EXPECT_EQ(Layer().Count(), 0);
+  EXPECT_EQ(Read(L"WexaVelmora0.trc") + Journal(), "");
+  SaveTracksAtExit();
+  EXPECT_EQ(previous_track(), 5) << "after a crash, and an exit with an empty track";
+
+  Record(1);
+  SaveTracksAtExit();
+  Restart();
+  EXPECT_EQ(Layer().Count(), 0);
+  EXPECT_EQ(previous_track(), 6) << "after a clean exit";
+  EXPECT_THAT(refusal.Texts(), ElementsAre(kRestoreQuestion, kContinueQuestion));
 }
 
 TEST_F(TrackStorage, TheTrackIsClearedOnlyOnceItIsArchived) {

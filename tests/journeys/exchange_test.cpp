@@ -259,7 +259,7 @@ TEST_F(ExchangeJourney, AFullDiskIsReportedAndLosesNeitherTheTrackNorTheOldFile)
       const FileSizeLimit full_disk(100);
       ui->Press(L"Yes");
     }
-    ExpectBox(kUnreadable);
+    ExpectBox(L"Unable to save: the disk is full!");
     EXPECT_EQ(device.Read(path), "older");
   };
   OpenFromMainMenu({L"Track"});

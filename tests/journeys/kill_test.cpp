@@ -10,6 +10,7 @@
 #include "app/settings/folders.h"
 #include "app/storage/program_data.h"
 #include "app/storage/track_files.h"
+#include "app/storage/track_journal.h"
 #include "core/text/format.h"
 #include "gps/gps_fix.h"
 #include "journeys/fixture/real_program.h"
@@ -91,7 +92,7 @@ class Killing : public RealProgram, public testing::WithParamInterface<int> {
     End(SIGKILL);
     const WriteWatch watch(device);
     Start();
-    watch.Await(Random(1, 7), [this] { return IsListening(); });
+    watch.Await(Random(1, 7), [this] { return device.Journal().empty(); });
   }
 
   void KillWhileRecording() {
@@ -113,27 +114,42 @@ class Killing : public RealProgram, public testing::WithParamInterface<int> {
     ASSERT_TRUE(Eventually([this] { return IsListening(); })) << "it did not start again";
     ExpectNothingLost();
     for (int fixes = Random(1, 3); fixes > 0; --fixes) {
-      const std::size_t journal = device.Journal().size();
-      owed_.push_back(SendFix());
-      ASSERT_TRUE(Eventually([&] { return device.Journal().size() > journal; }));
+      const int fix = SendFix();
+      owed_.push_back(fix);
+      ASSERT_TRUE(Eventually([&] { return std::ranges::binary_search(SavedTrack(), fix); }));
     }
   }
 
   void ExpectNothingLost() const {
-    const RunObjects objects(kClient);
-    LoadStartupData();
-    EXPECT_EQ(MainMapView->Points.PointsList.Count(), kPoints + 1) << "with the GPS point";
+    {
+      const RunObjects objects(kClient);
+      LoadStartupData();
+      EXPECT_EQ(MainMapView->Points.PointsList.Count(), kPoints + 1) << "with the GPS point";
+    }
+    // A restoration may replace the file and empty the journal between the two reads.
+    std::vector<long> track;
+    Eventually([&] {
+      track = SavedTrack();
+      return std::ranges::includes(track, owed_);
+    });
+    EXPECT_TRUE(std::ranges::adjacent_find(track, std::greater_equal()) == track.end())
+        << "the track goes over the same ground twice";
+    EXPECT_TRUE(std::ranges::includes(track, owed_)) << "fixes are missing";
+  }
 
+  // The numbers of the fixes that the next start would find: in the live track's file, then in
+  // the journal, which the program may be restoring or still adding to.
+  static std::vector<long> SavedTrack() {
+    const RunObjects objects(kClient);
     LoadTrackLayer(kLiveLayer, TrackLayerFile(kLiveLayer));
+    ReplayTrackJournal();
     const double start = FixAt(0).latitude;
     const double step = FixAt(kMetresPerFix).latitude - start;
     std::vector<long> track;
     for (const TrackPoint& point : MainMapView->LiveTrack()) {
       track.push_back(std::lround((point.Latitude * kDegreesPerHalfTurn - start) / step));
     }
-    EXPECT_TRUE(std::ranges::adjacent_find(track, std::greater_equal()) == track.end())
-        << "the track goes over the same ground twice";
-    EXPECT_TRUE(std::ranges::includes(track, owed_)) << "fixes are missing";
+    return track;
   }
 
   int Random(int least, int most) {

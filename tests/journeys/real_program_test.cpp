@@ -1,7 +1,11 @@
 #include "journeys/fixture/real_program.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "app/lifecycle.h"
 #include "app/storage/track_files.h"
@@ -27,6 +31,32 @@ class Executable : public RealProgram {
     }
   }
 
+  // No file of the program may grow beyond what the journal holds now, as on a full disk; or, when
+  // the disk is freed, any file may.
+  void FillDisk(bool full) {
+    const rlimit limit{full ? device.Journal().size() : RLIM_INFINITY, RLIM_INFINITY};
+    ASSERT_EQ(prlimit(program->Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  }
+
+  // The receiver's thread reads about five times a second.
+  void SendFixes(int first, int count) {
+    for (int i = first; i < first + count; ++i) {
+      device.Receiver().SendFix(FixAt(10 * i));
+      std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+  }
+
+  // After a kill: says Yes to restoring the journal, and returns once the track is saved.
+  void LaunchAndRestore() {
+    Launch();
+    // An Enter that comes before the question merely closes the splash screen.
+    EXPECT_TRUE(Eventually([&] {
+      if (device.Journal().empty()) return true;
+      PressKeys({"Return"});
+      return false;
+    }));
+  }
+
   static int SavedPointCount() {
     const RunObjects objects({0, 0, 240, 320});
     LoadTrackLayer(kLiveLayer, TrackLayerFile(kLiveLayer));
@@ -40,16 +70,37 @@ TEST_F(Executable, AKilledRunIsRestoredFromItsJournal) {
   End(SIGKILL);
   EXPECT_EQ(device.Journal().size(), 800u);
 
-  Launch();
-  // An Enter that comes before the question merely closes the splash screen.
-  EXPECT_TRUE(Eventually([&] {
-    if (device.Journal().empty()) return true;
-    PressKeys({"Return"});
-    return false;
-  }));
+  LaunchAndRestore();
   EXPECT_EQ(SavedPointCount(), 20);
   EXPECT_EQ(End(SIGTERM), 0);
   EXPECT_EQ(SavedPointCount(), 20);
+}
+
+TEST_F(Executable, WhatIsRecordedOnAFullDiskIsSavedOnceThereIsRoomAgain) {
+  StartWithReceiver();
+  Record(3);
+  FillDisk(true);
+  SendFixes(4, 5);
+  EXPECT_EQ(device.Journal().size(), 120u);
+  FillDisk(false);
+  SendFixes(9, 2);
+  EXPECT_TRUE(Eventually([&] { return device.Journal().size() == 40u; }));
+  End(SIGKILL);
+
+  LaunchAndRestore();
+  EXPECT_EQ(SavedPointCount(), 10);
+}
+
+TEST_F(Executable, SigtermOnAFullDiskEndsItAtOnceWhateverBoxIsOpen) {
+  StartWithReceiver();
+  Record(3);
+  FillDisk(true);
+  // The notice of the full disk.
+  SendFixes(4, 2);
+  program->Signal(SIGTERM);
+  // Rather than hang on a box that nobody may be there to see.
+  EXPECT_EQ(program->Wait(10'000), 0);
+  EXPECT_EQ(device.Journal().size(), 120u) << "the journal still holds the track";
 }
 
 TEST_F(Executable, ASecondStartLeavesAtOnceAndSigtermSavesFromWithinAMenu) {

@@ -7,6 +7,7 @@
 #include "core/globals/state_flags.h"
 #include "journeys/fixture/journey.h"
 #include "platform/system/utf8.h"
+#include "support/temp_device.h"
 
 namespace wexa {
 namespace {
@@ -113,6 +114,29 @@ TEST_F(ReceiverJourney, RecordingGoesOnBehindTheRateQuestionWhichComesOnce) {
   EXPECT_THAT(device.Config(), StartsWith("Serial6|1|6|4|33|\n"));
   EXPECT_THAT(device.ReadProgramFile(L"seriallog.txt"),
               StartsWith("$SERIALCONFIG,1,6,1*\n" + greeting + "$GPVTG"));
+}
+
+TEST_F(ReceiverJourney, AFullDiskIsToldOnceAndRecordingGoesOn) {
+  StartWithFix();
+  WalkNorth(2);
+  const auto on_full_disk = [&](const std::function<void()>& steps) {
+    const FileSizeLimit full_disk(device.Journal().size());
+    steps();
+  };
+  on_full_disk([&] {
+    WalkNorth(3);
+    EXPECT_THAT(ui->WaitForBox(), StartsWith(L"The disk is full: the track is no longer safe"));
+  });
+  Inspect("disk_full_notice");
+  on_full_disk([&] {
+    ui->Press(L"OK");
+    WalkNorth(3);
+    EXPECT_TRUE(IsOnMap());
+  });
+  WalkNorth(1);
+  EXPECT_EQ(TrackPointCount(), 10);
+  EXPECT_EQ(device.Journal(), "") << "the track is saved with what the journal missed";
+  Quit();
 }
 
 TEST_F(ReceiverJourney, AlertsSoundBehindADialogAndWithTheDisplayOff) {

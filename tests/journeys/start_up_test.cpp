@@ -7,6 +7,7 @@
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
 #include "platform/system/power.h"
+#include "platform/system/utf8.h"
 
 namespace wexa {
 namespace {
@@ -33,6 +34,38 @@ TEST_F(StartUpJourney, ClosingAtTheRestoreQuestionKeepsTheTrack) {
   ui->PressKey(Key::kEscape);
   WaitForMap();
   EXPECT_EQ(TrackPointCount(), 4);
+}
+
+// Left alone in a car, the device records even before anyone answers.
+TEST_F(StartUpJourney, TheReceiverIsReadWhileTheStartUpQuestionWaits) {
+  InEarlierRun([&] {
+    UseReceiver();
+    Start();
+    WalkNorth(4);
+  });
+  const std::string killed_run = device.Journal();
+  const auto record_behind_the_question = [&](std::wstring_view question) {
+    Launch();
+    EXPECT_TRUE(ui->BoxText().ends_with(question)) << ToUtf8(ui->BoxText());
+    for (int i = 1; i <= 3; ++i) SendFix(FixAt(100 + 10 * i), 5);
+  };
+  for (const auto& [answer, points] : {std::pair{L"Yes", 7}, {L"No", 3}}) {
+    device.Write(JourneyDevice::kJournalPath, killed_run);
+    InEarlierRun([&] {
+      record_behind_the_question(L"restore the previous track?");
+      EXPECT_EQ(device.Journal().size(), 7 * 40u);
+      ui->Press(answer);
+      WaitForMap();
+      EXPECT_EQ(TrackPointCount(), points) << ToUtf8(answer);
+      Quit();
+    });
+  }
+  InEarlierRun([&] { record_behind_the_question(L"continue previous track?"); });
+  Launch();
+  EXPECT_TRUE(ui->BoxText().ends_with(L"restore the previous track?"));
+  ui->Press(L"Yes");
+  WaitForMap();
+  EXPECT_EQ(TrackPointCount(), 6) << "the 3 of the last clean exit, and the 3 of the killed run";
 }
 
 TEST_F(StartUpJourney, AFailedArchiveIsReportedBeforeTheProgramEndsAndLosesNothing) {

@@ -127,7 +127,7 @@ UiDriver::~UiDriver() {
   const auto deadline = std::chrono::steady_clock::now() + kDeadline;
   std::unique_lock lock(run_->mutex);
   while (!run_->ended && std::chrono::steady_clock::now() < deadline) {
-    PostToUi(RequestClose);
+    PostToUi([] { RequestClose(); });
     run_->changed.wait_for(lock, 500ms, [this] { return run_->ended; });
   }
   if (run_->ended) return;
@@ -163,7 +163,7 @@ void UiDriver::WaitForIdle() {
 }
 
 void UiDriver::Close() {
-  PostToUi(RequestClose);
+  PostToUi([] { RequestClose(); });
   WaitForExit();
 }
 

@@ -1,11 +1,13 @@
 #include "app/receiver/fix_intake.h"
 
 #include "app/main_window/redraw.h"
+#include "app/receiver/journal_watch.h"
 #include "app/receiver/serial_log.h"
 #include "app/services.h"
 #include "app/storage/track_file_lock.h"
 #include "app/storage/track_files.h"
 #include "app/storage/track_journal.h"
+#include "app/storage/track_session.h"
 #include "core/globals/state_flags.h"
 #include "platform/ui/message_box.h"
 
@@ -26,23 +28,18 @@ void OfferToFixRate(int reported_baud) {
                  });
 }
 
-// The first fix of a run begins a new track when the old one ended more than two hours ago.
-bool BeginsNewTrack(const MapView& view, const GpsFix& fix) {
-  constexpr double kTwoHours = 1.0 / 12;
-  if (view.Live.Values().HasPosition || !view.ModeFlags.Has(ModeDeleteTrackAutomatic) ||
-      StateFlags.Has(JournalRestorePending)) {
-    return false;
-  }
-  const auto last = view.LastTrackPoint();
-  return last && fix.Time - last->time > kTwoHours;
-}
-
 void TakeFix(MapView& view, const GpsFix& fix) {
-  if (BeginsNewTrack(view, fix)) DeleteTrackLayer(kLiveLayer);
   const TrackFileLock lock;
+  // Until the start-up questions are answered, the journal alone keeps the fixes.
+  const bool held = StateFlags2.Has(LiveTrackHeld);
+  if (!held && !view.Live.Values().HasPosition && BeginsNewTrack(fix)) {
+    DeleteTrackLayer(kLiveLayer);
+  }
   view.ApplyFix(fix);
-  if (view.ModeFlags.Has(ModeRecording)) AppendToTrackJournal(fix);
-  view.AddLiveFix(fix);
+  const bool recording = view.ModeFlags.Has(ModeRecording);
+  const JournalWrite journal = recording ? AppendToTrackJournal(fix) : JournalWrite::kWritten;
+  if (!held) view.AddLiveFix(fix);
+  if (recording) WatchJournal(journal);
 }
 
 // The gap lies before any fix that ends the silence.

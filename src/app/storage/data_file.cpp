@@ -86,6 +86,10 @@ bool WriteDataFile(const std::wstring& path, BufferedFile::Mode mode,
   return file.Close();
 }
 
+std::wstring_view SaveFailureText(std::wstring_view usual) {
+  return LastWriteLackedRoom() ? kDiskFull : usual;
+}
+
 bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
                   const std::function<void(BufferedFile&)>& write) {
   {
@@ -93,7 +97,7 @@ bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveT
     const WaitCursor cursor;
     if (WriteDataFile(path, mode, write)) return true;
   }
-  ShowError(texts.failure);
+  ShowError(SaveFailureText(texts.failure));
   return false;
 }
 

@@ -67,6 +67,10 @@ void SetAsideIfUnread(const std::wstring& path, ReadOutcome outcome);
 
 inline constexpr std::wstring_view kUnableToSaveConfig = L"Unable to save config!";
 inline constexpr std::wstring_view kUnableToOpenFile = L"Unable to open file!";
+inline constexpr std::wstring_view kDiskFull = L"Unable to save: the disk is full!";
+
+// What a box says of a save that has just failed on this thread: `usual`, unless the disk was full.
+std::wstring_view SaveFailureText(std::wstring_view usual);
 
 struct SaveTexts {
   std::wstring_view banner;

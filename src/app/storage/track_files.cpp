@@ -10,6 +10,7 @@
 #include "core/text/format.h"
 #include "core/time/calendar_time.h"
 #include "mapview/map_view.h"
+#include "platform/system/file_system.h"
 
 namespace wexa {
 namespace {
@@ -73,7 +74,7 @@ bool WriteAndClearLiveTrack(const std::wstring& path) {
 
 // Comes after the track-file lock is released, so that recording goes on behind the box.
 bool Reported(bool saved) {
-  if (!saved) ShowError(kUnableToOpenFile);
+  if (!saved) ShowError(SaveFailureText(kUnableToOpenFile));
   return saved;
 }
 
@@ -134,8 +135,9 @@ void DeleteTrackLayer(int layer) { Reported(ClearAndWrite(layer)); }
 
 bool MoveTrackToFile(const std::wstring& path) { return Reported(WriteAndClearLiveTrack(path)); }
 
-void SaveTrackBackup() {
-  SaveTrackLayerFile(kLiveLayer, TrackBackupFile(), TrackFileForm::kBinary);
+bool SaveTrackBackup() {
+  if (IsLayerEmpty(kLiveLayer) && GetFileInfo(TrackBackupFile())) return true;
+  return SaveTrackLayerFile(kLiveLayer, TrackBackupFile(), TrackFileForm::kBinary);
 }
 
 void ArchiveTrack() {

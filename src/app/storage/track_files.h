@@ -50,7 +50,8 @@ void DeleteTrackLayer(int layer);
 // Saves the live track as text and, only when that succeeded, deletes it.
 bool MoveTrackToFile(const std::wstring& path);
 
-void SaveTrackBackup();
+// An empty live track leaves an older backup in place, for "Take the previous track again".
+bool SaveTrackBackup();
 
 // With ModeArchiveTrack, moves the live track into a file of the archive folder.
 void ArchiveTrack();

@@ -1,5 +1,6 @@
 #include "app/storage/track_journal.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -21,15 +22,6 @@ bool IsPlausible(const GpsFix& fix) {
          std::isfinite(fix.Speed + fix.Altitude + fix.Signal + fix.Time);
 }
 
-std::optional<GpsFix> LastJournalFix() {
-  File journal = OpenTrackJournal(File::Mode::kRead);
-  const std::uint64_t count = journal.Size() / kGpsFixRecordSize;
-  std::array<std::uint8_t, kGpsFixRecordSize> record;
-  const bool read = count > 0 && journal.Seek((count - 1) * record.size()) &&
-                    journal.Read(record.data(), record.size()) == record.size();
-  return read ? std::optional(UnpackGpsFix(record)) : std::nullopt;
-}
-
 // A fix that was too near to make a point of its own has still given the last point its time.
 bool EndsLiveTrack(const GpsFix& fix) {
   const std::optional<TrackSample> last = MainMapView->LastTrackPoint();
@@ -45,39 +37,53 @@ bool EndsLiveTrack(const GpsFix& fix) {
 
 std::wstring TrackJournalFile() { return ProgramTempFolder + L"\\WexaVelmoraTrc.raw"; }
 
-void AppendToTrackJournal(const GpsFix& fix) {
+JournalWrite AppendToTrackJournal(const GpsFix& fix) {
   File journal = OpenTrackJournal(File::Mode::kAppend);
-  if (!journal) return;
   // A record torn by a crash or a full disk would put all later ones out of step.
   const std::uint64_t size = journal.Size();
   const std::uint64_t torn = size % kGpsFixRecordSize;
-  if (torn != 0 && !TruncateFile(TrackJournalFile(), size - torn)) return;
-  journal.Write(PackGpsFix(fix));
-  journal.Close();
+  const bool written = journal && (torn == 0 || TruncateFile(TrackJournalFile(), size - torn)) &&
+                       journal.Write(PackGpsFix(fix)) && journal.Close();
+  if (written) return JournalWrite::kWritten;
+  return LastWriteLackedRoom() ? JournalWrite::kDiskFull : JournalWrite::kFailed;
 }
 
 void TruncateTrackJournal() { OpenTrackJournal(File::Mode::kTruncate).Close(); }
 
-bool TrackJournalHoldsFixes() {
+bool TrackJournalHoldsFixes() { return TrackJournalRecords() > 0; }
+
+std::uint64_t TrackJournalRecords() {
   const auto journal = GetFileInfo(TrackJournalFile());
-  return journal && !journal->is_folder && journal->size >= kGpsFixRecordSize;
+  return journal && !journal->is_folder ? journal->size / kGpsFixRecordSize : 0;
 }
 
-ReadOutcome ReplayTrackJournal() {
+std::optional<GpsFix> TrackJournalFix(std::uint64_t record) {
+  File journal = OpenTrackJournal(File::Mode::kRead);
+  std::array<std::uint8_t, kGpsFixRecordSize> bytes;
+  const bool read = record < journal.Size() / bytes.size() && journal.Seek(record * bytes.size()) &&
+                    journal.Read(bytes.data(), bytes.size()) == bytes.size();
+  return read ? std::optional(UnpackGpsFix(bytes)) : std::nullopt;
+}
+
+ReadOutcome ReplayTrackJournal(std::uint64_t first, std::uint64_t end) {
+  end = std::min(end, TrackJournalRecords());
+  if (first >= end) return ReadOutcome::kWhole;
   // The run may have died between saving the track and emptying the journal.
-  if (const auto last = LastJournalFix(); last && EndsLiveTrack(*last)) return ReadOutcome::kWhole;
+  if (const auto last = TrackJournalFix(end - 1); last && EndsLiveTrack(*last)) {
+    return ReadOutcome::kWhole;
+  }
 
   BufferedFile journal;
   if (!journal.Open(TrackJournalFile(), BufferedFile::kReadRaw)) return ReadOutcome::kNotOpened;
   const BusyBanner banner(L"Restoration...");
-  std::uint64_t unread = journal.FileSize() / kGpsFixRecordSize;
   std::array<std::uint8_t, kGpsFixRecordSize> record;
-  for (; unread > 0 && journal.Read(record) == record.size(); --unread) {
+  std::uint64_t next = 0;
+  for (; next < end && journal.Read(record) == record.size(); ++next) {
     const GpsFix fix = UnpackGpsFix(record);
-    if (IsPlausible(fix)) MainMapView->AddFix(fix, /*smooth=*/false);
+    if (next >= first && IsPlausible(fix)) MainMapView->AddFix(fix, /*smooth=*/false);
   }
   MainMapView->RecomputeTrackAverages();
-  return unread == 0 ? ReadOutcome::kWhole : ReadOutcome::kPartial;
+  return next == end ? ReadOutcome::kWhole : ReadOutcome::kPartial;
 }
 
 }  // namespace wexa

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "app/storage/data_file.h"
@@ -12,13 +15,20 @@ namespace wexa {
 
 std::wstring TrackJournalFile();
 
-// These two need the track-file lock. A journal that cannot be written is done without.
-void AppendToTrackJournal(const GpsFix& fix);
+enum class JournalWrite { kWritten, kDiskFull, kFailed };
+
+// These two need the track-file lock.
+JournalWrite AppendToTrackJournal(const GpsFix& fix);
 void TruncateTrackJournal();
 
 bool TrackJournalHoldsFixes();
+// The whole records; a torn one at the end is the next append's to overwrite.
+std::uint64_t TrackJournalRecords();
+std::optional<GpsFix> TrackJournalFix(std::uint64_t record);
 
-// Appends the journal's fixes to the live track, unless it ends with them already.
-ReadOutcome ReplayTrackJournal();
+// Appends the journal's fixes from `first` on, and before `end`, to the live track, unless it ends
+// with the last of them already.
+ReadOutcome ReplayTrackJournal(std::uint64_t first = 0,
+                               std::uint64_t end = std::numeric_limits<std::uint64_t>::max());
 
 }  // namespace wexa

@@ -48,6 +48,7 @@ enum StateFlag2 : std::uint32_t {
   PowerThreadRunning = 0x10,
   PowerThreadStop = 0x20,
   AllMapsExceptInternet = 0x40,
+  LiveTrackHeld = 0x80,  // start-up: the live track is not loaded yet, the journal keeps the fixes
 };
 
 // Run-time state shared by the main window, the dialogs and the threads. Never saved.

@@ -64,6 +64,14 @@ void SyncFolder(const std::string& folder) {
   if (opened) fsync(opened.Get());
 }
 
+thread_local bool lacked_room = false;
+
+// Any failure to write, open or rename passes through here, with errno still telling why.
+bool Failed() {
+  if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) lacked_room = true;
+  return false;
+}
+
 // Going over a file size limit is then a failed write, not the end of the process.
 void IgnoreFileSizeSignal() { [[maybe_unused]] static const auto once = signal(SIGXFSZ, SIG_IGN); }
 
@@ -96,8 +104,8 @@ struct File::State {
   }
 
   bool CommitDraft() {
-    if (fsync(file.Get()) != 0 || !file.Close()) return false;
-    if (std::rename(draft.c_str(), target.c_str()) != 0) return false;
+    if (fsync(file.Get()) != 0 || !file.Close()) return Failed();
+    if (std::rename(draft.c_str(), target.c_str()) != 0) return Failed();
     draft.clear();
     SyncFolder(FolderOf(target));
     return true;
@@ -111,6 +119,7 @@ File::~File() = default;
 
 File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()) {
   IgnoreFileSizeSignal();
+  if (mode != Mode::kRead) lacked_room = false;
   const std::string host = ToHostPath(path);
   switch (mode) {
     case Mode::kRead: state_->file = OpenRegular(host, O_RDONLY); break;
@@ -118,7 +127,10 @@ File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()
     case Mode::kAppend: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_APPEND); break;
     case Mode::kTruncate: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC); break;
   }
-  if (!state_->file) state_.reset();
+  if (!state_->file) {
+    if (mode != Mode::kRead) Failed();
+    state_.reset();
+  }
 }
 
 std::optional<std::size_t> File::Read(void* destination, std::size_t count) {
@@ -153,6 +165,7 @@ bool File::Write(const void* bytes, std::size_t count) {
       done += static_cast<std::size_t>(put);
     } else if (put == 0 || errno != EINTR) {
       state_->failed = true;
+      Failed();
     }
   }
   return !state_->failed;
@@ -161,8 +174,11 @@ bool File::Write(const void* bytes, std::size_t count) {
 bool File::Close() {
   const std::unique_ptr<State> state = std::move(state_);
   if (!state || state->failed) return false;
-  return state->draft.empty() ? state->file.Close() : state->CommitDraft();
+  if (!state->draft.empty()) return state->CommitDraft();
+  return state->file.Close() || Failed();
 }
+
+bool LastWriteLackedRoom() { return lacked_room; }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::wstring_view path) {
   File file(path, File::Mode::kRead);

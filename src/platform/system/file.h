@@ -48,6 +48,10 @@ class File {
   std::unique_ptr<State> state_;
 };
 
+// Whether the last file that this thread opened for writing failed for lack of room: a full disk,
+// a full quota, or a file grown too large for the disk.
+bool LastWriteLackedRoom();
+
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::wstring_view path);
 
 // Replaces the file safely.

@@ -124,6 +124,7 @@ Answer AnswerWithoutScreen(const MessageBox& box) {
 
 Answer ShowMessageBox(const MessageBox& box) {
   if (const StandIn answer = CurrentStandIn()) return answer(box);
+  if (IsClosingForSystem()) return AnswerWithoutScreen(box);
   if (IsUiThread()) return RunBox(box);
   PostMessageBox(box);
   return SafeAnswer(box);
@@ -132,7 +133,10 @@ Answer ShowMessageBox(const MessageBox& box) {
 void PostMessageBox(MessageBox box, std::function<void(Answer)> on_answer) {
   if (!on_answer) on_answer = [](Answer) {};
   if (const StandIn answer = CurrentStandIn()) return on_answer(answer(box));
-  if (!PostToUi([box, on_answer] { on_answer(RunBox(box)); })) on_answer(AnswerWithoutScreen(box));
+  const auto show = [box, on_answer] {
+    on_answer(IsClosingForSystem() ? AnswerWithoutScreen(box) : RunBox(box));
+  };
+  if (IsClosingForSystem() || !PostToUi(show)) on_answer(AnswerWithoutScreen(box));
 }
 
 void SetMessageBoxStandIn(StandIn replacement) {

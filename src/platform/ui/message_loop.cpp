@@ -20,6 +20,7 @@ bool accepting_tasks = false;
 // Writing to a descriptor is the one way to wake the loop that a signal handler may use too.
 const int wakeup = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
 std::atomic<bool> close_requested = false;
+std::atomic<bool> closing_for_system = false;
 
 thread_local bool is_ui_thread = false;
 ModalLoop* innermost_loop = nullptr;
@@ -62,6 +63,7 @@ TaskPump::~TaskPump() {
   is_ui_thread = false;
   quit_requested = false;
   close_requested = false;
+  closing_for_system = false;
   std::deque<std::function<void()>> dropped;
   const std::lock_guard lock(tasks_mutex);
   accepting_tasks = false;
@@ -111,9 +113,12 @@ void RunOnUi(std::function<void()> task) {
 
 bool IsUiThread() { return is_ui_thread; }
 
-void RequestClose() {
+void RequestClose(CloseRequest request) {
+  if (request == CloseRequest::kBySystem) closing_for_system = true;
   close_requested = true;
   Wake();
 }
+
+bool IsClosingForSystem() { return closing_for_system; }
 
 }  // namespace wexa

@@ -19,6 +19,11 @@ bool IsUiThread();
 // Asks the program to end, as closing the host's window does. Open dialogs and boxes are left as if
 // by Escape, and the main window gets kClose from the outermost loop, when no other event of its is
 // being handled. Any thread, and safe in a signal handler.
-void RequestClose();
+//
+// The system asks by a signal, when it shuts down: nobody may be there to answer, so every box from
+// then on gets its safe answer at once, and its text goes to stderr.
+enum class CloseRequest { kByUser, kBySystem };
+void RequestClose(CloseRequest request = CloseRequest::kByUser);
+bool IsClosingForSystem();
 
 }  // namespace wexa

@@ -83,7 +83,7 @@ class PointCommentDialogProc final : public DialogScreen {
       file.WriteWideText(NormaliseLineEnds(Field().Text(), kLongTextSize));
     };
     if (!WriteDataFile(PathBuffer, BufferedFile::kWriteText, write)) {
-      ShowError(L"Unable to save the comment!");
+      ShowError(SaveFailureText(L"Unable to save the comment!"));
     }
   }
 
