@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/records/line_check.h"
+
 namespace wexa {
 
 MapCollection::MapCollection() = default;
@@ -24,7 +26,7 @@ void MapCollection::AddMap(std::shared_ptr<RasterMap> map) {
 
 bool MapCollection::AddMapFromRecord(std::string_view text) {
   const auto settings = ReadMapRecord(text);
-  if (!settings) return false;
+  if (!settings || !LineCheck::LineIsSound()) return false;
   auto map = std::make_shared<RasterMap>();
   map->Configure(*settings);
   AddMap(std::move(map));

@@ -60,7 +60,7 @@ class MapCollection {
   // A new empty map, or one that was configured beforehand.
   std::shared_ptr<RasterMap> AddMap();
   void AddMap(std::shared_ptr<RasterMap> map);
-  // False when the text is not a map record.
+  // False when the text is not a map record, or a damaged one (LineCheck).
   bool AddMapFromRecord(std::string_view text);
   void RemoveMap(const RasterMap& map);
   void RemoveEntry(int selection);

@@ -1,5 +1,6 @@
 #include "core/files/buffered_file.h"
 #include "core/files/paths.h"
+#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 #include "mapview/map_view.h"
@@ -86,6 +87,7 @@ void NetMapManager::ReadTileRecord(std::string_view fields) {
   DayStamp download_time = 0;
   record.Read(enabled);
   record.Read(download_time);
+  if (!LineCheck::LineIsSound()) return;
 
   NetTile tile(address);
   tile.FileSize = file_size;

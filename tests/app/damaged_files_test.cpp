@@ -175,6 +175,27 @@ TEST_F(DamagedFiles, ACutLineBringsNothing) {
   EXPECT_THAT(Read(L"WexaVelmora.ini"), HasSubstr("RecorderPath|\\My Documents\\WexaGPSRecords|"));
 }
 
+// A damaged line adds no item, as a damaged binary record adds none.
+TEST_F(DamagedFiles, AGarbledFieldBringsNothing) {
+  const auto garble = [&](std::wstring_view file, std::string_view field) {
+    std::string text = Whole(file);
+    text.replace(text.find(field), 1, "x");
+    Write(file, text);
+  };
+  garble(L"WexaVelmora1.trc", "45.0001");
+  garble(L"WexaVelmora.wgm", "45.0000");
+  garble(L"WexaVelmora.wgp", "45.25");
+  Run();
+  EXPECT_EQ(Layer(1).Count(), 3);
+  for (const TrackPoint* point = Layer(1).First(); point; point = point->Next) {
+    EXPECT_GT(point->Latitude, 45);
+  }
+  EXPECT_EQ(MainMapView->Maps.MapList.Count(), 0);
+  for (const Point* point : MainMapView->Points.PointsList) {
+    EXPECT_TRUE(point == MainMapView->Points.Gps || point->Latitude == 45.25) << point->Latitude;
+  }
+}
+
 TEST_F(DamagedFiles, ASavedTrackThatWasCutLoadsWhatItCanAndSaysSo) {
   const std::string cut = CutInsideLastLine(Whole(L"WexaVelmora1.trc"));
   device.Write(L"\\walk.wgt", cut);

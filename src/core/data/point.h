@@ -106,8 +106,9 @@ class Point : public ListItem {
 
   // A "GPSCoord|" line or a binary record, as the file is.
   void WriteRecord(BufferedFile& file) const;
-  // True when it was a point's record. Only the degrees of the position are set: follow with
-  // UpdateProjection. ReadBinaryRecord expects a point that was just reset.
+  // True when it was a point's record, and a sound one (LineCheck). Only the degrees of the
+  // position are set: follow with UpdateProjection. ReadBinaryRecord expects a point that was just
+  // reset.
   bool ReadRecord(std::string_view line);
   bool ReadBinaryRecord(std::span<const std::uint8_t> bytes);
 

@@ -3,6 +3,7 @@
 #include "core/data/point.h"
 #include "core/files/buffered_file.h"
 #include "core/records/binary_record.h"
+#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 
@@ -70,7 +71,7 @@ bool Point::ReadRecord(std::string_view line) {
   };
   ReadFields(*this, read, AlertCourse, AlertSpeed);
   SetComment(Comment);
-  return true;
+  return LineCheck::LineIsSound();
 }
 
 bool Point::ReadBinaryRecord(std::span<const std::uint8_t> bytes) {

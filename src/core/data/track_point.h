@@ -66,7 +66,8 @@ class TrackPoint {
 
   // A "Trc5|" line or a binary record, as the file is. The caller writes any prefix.
   void WriteRecord(BufferedFile& file) const;
-  // True when it was a track point's record, of any version. Otherwise nothing changes.
+  // True when it was a sound track point's record (LineCheck), of any version. Otherwise nothing
+  // changes.
   bool ReadTextRecord(std::string_view line);
   bool ReadBinaryRecord(std::span<const std::uint8_t> bytes);
 

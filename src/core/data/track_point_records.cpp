@@ -3,6 +3,7 @@
 #include "core/data/track_point.h"
 #include "core/files/buffered_file.h"
 #include "core/records/binary_record.h"
+#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 
@@ -79,8 +80,9 @@ void TrackPoint::WriteRecord(BufferedFile& file) const {
 
 bool TrackPoint::ReadTextRecord(std::string_view line) {
   const std::optional<TrackSample> sample = ReadSample(line);
-  if (sample) Set(*sample);
-  return sample.has_value();
+  if (!sample || !LineCheck::LineIsSound()) return false;
+  Set(*sample);
+  return true;
 }
 
 bool TrackPoint::ReadBinaryRecord(std::span<const std::uint8_t> bytes) {

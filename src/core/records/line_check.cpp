@@ -19,6 +19,8 @@ bool LineCheck::TakeVerdict() {
   return sound;
 }
 
+bool LineCheck::LineIsSound() { return !current_check || !current_check->damaged_; }
+
 void LineCheck::NoteRecord() {
   if (current_check) current_check->taken_ = true;
 }

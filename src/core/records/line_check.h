@@ -18,6 +18,10 @@ class LineCheck {
   // True when the line read since the last call was sound; the next line starts.
   bool TakeVerdict();
 
+  // False once a record reader found the line being read damaged; true where no check listens.
+  // A damaged line adds no item, as a damaged binary record adds none.
+  static bool LineIsSound();
+
   // A record reader found its tag and reads the fields.
   static void NoteRecord();
   // A field is there but is not what a writer writes: text where a number belongs, a count

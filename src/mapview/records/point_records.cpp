@@ -1,4 +1,5 @@
 #include "core/files/buffered_file.h"
+#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "mapview/map_view.h"
 #include "mapview/records/record_tags.h"
@@ -52,6 +53,7 @@ RoutePointRead MapView::ReadRoutePoint(std::string_view line, std::wstring_view 
   const PointReference reference = point.ReadRecord(*fields)
                                        ? PointReference{point.Number, point.Id}
                                        : ReadShortForm(*fields, group, point);
+  if (!LineCheck::LineIsSound()) return RoutePointRead::kNoRoutePoint;
   Point* const listed = Points.Index().FindNumber(reference.number);
   if (listed && listed->Id == reference.id && AddToRoute(listed) >= 0) {
     return RoutePointRead::kExistingPoint;
