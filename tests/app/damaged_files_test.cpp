@@ -14,6 +14,7 @@
 #include "platform/system/file_system.h"
 #include "support/dice.h"
 #include "support/image_magick.h"
+#include "tiles/tile_cache.h"
 
 namespace wexa {
 namespace {
@@ -61,7 +62,9 @@ class DamagedFiles : public StorageTest {
           "DIZEvi|Bmp|GPSBmp4|5|Velma|15|\\Maps\\velma.png|0|45.00000000|6.00000000|"
           "45.00000000|6.10000000|44.90000000|6.10000000|44.90000000|6.00000000|100|80|3|0|\n");
     device.Write(L"\\Maps\\velma.png", Convert("-size 100x80 xc:magenta png24:-"));
-    Write(L"WexaVelmora.net", "NetBmpMgr|1|4|16|12|\\WexaNetMaps|0||60|\n");
+    Write(L"WexaVelmora.net",
+          "NetBmpMgr|1|4|16|12|\\WexaNetMaps|0||60|\nNetBmp|0|0|3|4|100|5|1|9500.250000|\n");
+    device.Write(TileCachePath({0, 0, 3, 4}), Convert("-size 256x256 xc:red jpg:-"));
     Write(L"WexaVelmora0.trc", TrackLines(9500.5));
     Write(L"WexaVelmora1.trc", TrackLines(9400.25));
     LoadStartupData();
@@ -101,6 +104,11 @@ class DamagedFiles : public StorageTest {
 
   std::string Whole(std::wstring_view name) const { return whole_.at(std::wstring(name)); }
 
+  static bool HasScannedMap() {
+    return std::ranges::any_of(MainMapView->Maps.AllMaps(),
+                               [](const auto& map) { return !map->IsInternetTile(); });
+  }
+
   static TrackLayer& Layer(int layer) { return MainMapView->Tracks.Layers[layer]; }
 
  private:
@@ -110,7 +118,9 @@ class DamagedFiles : public StorageTest {
 TEST_F(DamagedFiles, WhatTheProgramWritesReadsAsWholeAndComesBackTheSame) {
   EXPECT_TRUE(Whole(L"WexaVelmora.wgp").starts_with("GPSCoord|"));
   EXPECT_THAT(Whole(L"WexaVelmora.wgm"), HasSubstr("|Velma|"));
+  EXPECT_TRUE(HasScannedMap());
   EXPECT_THAT(Whole(L"WexaVelmora.wgn"), HasSubstr("|Refuge|"));
+  EXPECT_THAT(Whole(L"WexaVelmora.net"), HasSubstr("\nNetBmp|0|0|3|4|"));
   EXPECT_THAT(Whole(L"WexaVelmora.ini"), HasSubstr("RecorderPath|\\My Documents\\Voice memos|"));
   Run();
   EXPECT_THAT(SetAside(), IsEmpty());
@@ -169,7 +179,7 @@ TEST_F(DamagedFiles, ACutLineBringsNothing) {
   for (const Point* point : MainMapView->Points.PointsList) {
     EXPECT_TRUE(point == MainMapView->Points.Gps || point->Latitude == 45.25) << point->Latitude;
   }
-  EXPECT_EQ(MainMapView->Maps.MapList.Count(), 0);
+  EXPECT_FALSE(HasScannedMap());
   EXPECT_EQ(Read(L"WexaVelmora.wgm"), "");
   EXPECT_EQ(RecordsFolder, L"\\My Documents\\WexaGPSRecords");
   EXPECT_THAT(Read(L"WexaVelmora.ini"), HasSubstr("RecorderPath|\\My Documents\\WexaGPSRecords|"));
@@ -185,12 +195,14 @@ TEST_F(DamagedFiles, AGarbledFieldBringsNothing) {
   garble(L"WexaVelmora1.trc", "45.0001");
   garble(L"WexaVelmora.wgm", "45.0000");
   garble(L"WexaVelmora.wgp", "45.25");
+  garble(L"WexaVelmora.net", "100|5|1|");
   Run();
   EXPECT_EQ(Layer(1).Count(), 3);
   for (const TrackPoint* point = Layer(1).First(); point; point = point->Next) {
     EXPECT_GT(point->Latitude, 45);
   }
-  EXPECT_EQ(MainMapView->Maps.MapList.Count(), 0);
+  EXPECT_FALSE(HasScannedMap());
+  EXPECT_THAT(MainMapView->Maps.AllMaps(), IsEmpty()) << "nor a tile";
   for (const Point* point : MainMapView->Points.PointsList) {
     EXPECT_TRUE(point == MainMapView->Points.Gps || point->Latitude == 45.25) << point->Latitude;
   }
