@@ -2,6 +2,7 @@
 
 #include "app/screens/framework/message_boxes.h"
 #include "app/services.h"
+#include "core/globals/state_flags.h"
 
 namespace wexa {
 
@@ -18,6 +19,7 @@ void ConfirmDriftAlarmOff() {
   if (!Confirm(L"Do you wan to deactivate drift alarm")) return;
   MainMapView->ViewState.Clear(ViewDriftAlarm);
   MainMapView->ViewState.Clear(ViewSelection);
+  StateFlags.Set(ConfigModified);
   if (MainMapView->Alerts.Drift.AlertFlags.Has(DriftStaticNavOff) &&
       !ReceiverPort.SetStaticNav(SavedStaticNav != 0)) {
     ShowError(L"Unable to update the StaticNav!");

@@ -262,6 +262,9 @@ class MapView {
   void DeleteAlert(int index);
   // Sets the point's AttachedAlert from its AlertName, which is cleared when it names no alert.
   void ResolvePointAlert(Point& point) const;
+  // Watches the drift alarm's anchor from now on: the selection cursor marks it, and the view
+  // follows the GPS point.
+  void ArmDriftAlarm();
 
   // ---- Statistics
 

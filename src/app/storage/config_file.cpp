@@ -5,6 +5,7 @@
 #include "app/power/backlight.h"
 #include "app/services.h"
 #include "app/settings/folders.h"
+#include "app/storage/anchor_watch.h"
 #include "app/storage/data_file.h"
 #include "app/storage/shell_records.h"
 #include "core/device/adaptation.h"
@@ -31,6 +32,7 @@ constexpr ConfigSection kSections[] = {
     kSectionOf<ReceiverPort>,
     {[](BufferedFile& file) { MainMapView->WriteStateRecords(file); },
      [](std::string_view line) { return MainMapView->ReadStateRecord(line); }},
+    {WriteAnchorWatch, ReadAnchorWatch},
     kSectionOf<ReceiverParser>,
     kSectionOf<SatelliteScreenView>,
     {WriteShellRecords, ReadShellRecord},
@@ -54,6 +56,7 @@ void ApplyAfterLoadRules(MapView& view) {
     view.AddOrUpdateAlert(alert);
   }
   if (!OptionFlags.Has(StaticNavFunctions)) view.Alerts.Drift.AlertFlags.Clear(DriftStaticNavOff);
+  if (view.ViewState.Has(ViewDriftAlarm)) view.ArmDriftAlarm();
   if (IsSmartphone()) OptionFlags.Clear(AlternativeKeyboard);
   ApplyBacklightSetting();
   if (TraceArchivePath.empty()) view.ModeFlags.Clear(ModeArchiveTrack);

@@ -76,6 +76,15 @@ void MapView::CheckAlerts() {
   }
 }
 
+void MapView::ArmDriftAlarm() {
+  Alerts.Drift.NextBeepTime = 0;
+  ViewState.Clear(ViewReplay);
+  SetCentre(PositionOf(Alerts.Drift.Anchor));
+  SetSelectionCursor();
+  ViewState.Clear(ViewPanning);
+  ViewState.Set(ViewDriftAlarm);
+}
+
 // The watch depends on nothing that the user can move: only on the receiver and the anchor.
 void MapView::CheckDriftAlarm() {
   if (!ViewState.Has(ViewDriftAlarm)) return;

@@ -55,7 +55,8 @@ class DriftAlarmDialogProc final : public DialogScreen {
     alarm_.Set(sound_.Read(), radius_.Read(), period_.Read());
     alarm_.Anchor.SetLatLon(anchor->Latitude, anchor->Longitude);
     alarm_.AlertFlags.Set(DriftStaticNavOff, switches);
-    Arm();
+    view_.ArmDriftAlarm();
+    GoBackDialog = nullptr;
     StateFlags.Set(ConfigModified);
     EndOnMap();
   }
@@ -67,17 +68,6 @@ class DriftAlarmDialogProc final : public DialogScreen {
     if (first_setting_ == kUnknownSetting) first_setting_ = polled;
     if (switched) SavedStaticNav = first_setting_;
     return switched;
-  }
-
-  // The selection cursor marks the anchor, and the view follows the GPS point.
-  void Arm() {
-    alarm_.NextBeepTime = 0;
-    view_.ViewState.Clear(ViewReplay);
-    view_.SetCentre(PositionOf(alarm_.Anchor));
-    view_.SetSelectionCursor();
-    view_.ViewState.Clear(ViewPanning);
-    view_.ViewState.Set(ViewDriftAlarm);
-    GoBackDialog = nullptr;
   }
 
   MapView& view_ = *MainMapView;
