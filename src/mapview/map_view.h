@@ -102,8 +102,9 @@ class MapView {
 
   // What every paint does first, under both locks: takes the newest fix, animates, fits and
   // projects the view, advances the navigation and checks the alerts and the drift alarm. Leaves
-  // its news, or nothing, in StatusMessage.
-  void UpdateView(const PixelRect& map_area);
+  // its news, or nothing, in StatusMessage. Returns the milliseconds that fitting and projecting
+  // took, which count as the points' work.
+  int UpdateView(const PixelRect& map_area);
   // One step of scale and rotation, after a jump to their targets if asked. True while they are
   // still moving. Any thread, under the view lock.
   bool AnimateZoomAndRotation(bool jump);

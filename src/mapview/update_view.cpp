@@ -1,8 +1,9 @@
 #include "mapview/map_view.h"
+#include "platform/system/clock.h"
 
 namespace wexa {
 
-void MapView::UpdateView(const PixelRect& map_area) {
+int MapView::UpdateView(const PixelRect& map_area) {
   Transform.SetMapArea(map_area);
   StatusMessage.clear();
   if (replay_interrupted_.exchange(false)) StartManualPan();
@@ -18,16 +19,19 @@ void MapView::UpdateView(const PixelRect& map_area) {
   AnimateZoomAndRotation(false);
 
   RefreshNearPoints();
+  const std::int64_t placing = Ticks();
   FitView();
   UpdateScaleBar();
   CollectVisiblePoints(map_area);
   UpdateRouteProgress();
   ProjectTrackDisplayLists();
+  const auto placing_ms = static_cast<int>(Ticks() - placing);
 
   CheckArrival();
   CheckAlerts();
   Tracks.SelectionDistance = ViewState.Has(ViewSelection) ? SelectionCursorDistance() : 0;
   CheckDriftAlarm();
+  return placing_ms;
 }
 
 bool MapView::AnimateZoomAndRotation(bool jump) {

@@ -22,15 +22,15 @@ MapPainter::MapPainter(MapView& view, const Canvas& canvas, const PixelRect& cli
       shown_(TakeShownValues()),
       marker_(MarkerPosition()) {}
 
-int MapPainter::Draw(const ButtonLayout& buttons, std::wstring_view banner_text, bool render_maps) {
+MapPainter::PointWork MapPainter::Draw(const ButtonLayout& buttons, std::wstring_view banner_text,
+                                       bool render_maps) {
   ColourTable[kGpsPointColourIndex] = GpsPointColourFor(style_.Night);
   view_.Painting.MarkerScreenY = marker_.y;
 
-  int point_ms = 0;
   const auto timed = [&](void (MapPainter::*draw)()) {
     const std::int64_t start = Ticks();
     (this->*draw)();
-    point_ms += static_cast<int>(Ticks() - start);
+    point_work_.milliseconds += static_cast<int>(Ticks() - start);
   };
 
   RenderMapLayer(render_maps);
@@ -52,7 +52,7 @@ int MapPainter::Draw(const ButtonLayout& buttons, std::wstring_view banner_text,
   DrawButtons(buttons);
   if (!view_.ViewState.Has(ViewPanelHidden)) DrawPanel();
   if (!banner_text.empty()) DrawStatusBox(banner_text);
-  return point_ms;
+  return point_work_;
 }
 
 MapPainter::ShownValues MapPainter::TakeShownValues() const {

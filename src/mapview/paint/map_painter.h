@@ -18,8 +18,15 @@ class MapPainter {
  public:
   MapPainter(MapView& view, const Canvas& canvas, const PixelRect& client);
 
-  // Every layer, from the bottom up. Returns the milliseconds that went into the points.
-  int Draw(const ButtonLayout& buttons, std::wstring_view banner_text, bool render_maps);
+  // What went into the points: the milliseconds of their icons, labels and markers, and how many
+  // markers were drawn.
+  struct PointWork {
+    int milliseconds = 0;
+    int markers = 0;
+  };
+
+  // Every layer, from the bottom up.
+  PointWork Draw(const ButtonLayout& buttons, std::wstring_view banner_text, bool render_maps);
 
  private:
   // What the compass and the panel report: the replay cursor's values, or else the live ones.
@@ -112,6 +119,7 @@ class MapPainter {
   const PixelPoint marker_;
   // The labels of the points tapped last, oldest first. They are drawn over everything else.
   std::deque<Label> LabelRing;
+  PointWork point_work_;
 };
 
 inline PixelPoint ScreenPositionOf(const Point& point) { return {point.ScreenX, point.ScreenY}; }

@@ -8,22 +8,21 @@ namespace wexa {
 void MapView::Paint(Canvas* canvas, const PixelRect& client, std::wstring& banner_text,
                     bool render_maps) {
   const std::int64_t start = Ticks();
-  const auto elapsed_ms = [start] { return static_cast<int>(Ticks() - start); };
   const Guard view_lock = LockView();
   const Guard track_lock = LockTracks();
 
   const ButtonLayout layout = LayoutButtons(client);
   Painting.MapAreaRect = layout.MapArea;
-  UpdateView(layout.MapArea);
+  const int placing_ms = UpdateView(layout.MapArea);
   if (!StatusMessage.empty()) banner_text = StatusMessage;
   if (!canvas) return;
 
-  // Placing the points is part of their cost.
-  int point_ms = elapsed_ms();
-  point_ms += MapPainter(*this, *canvas, client).Draw(layout, banner_text, render_maps);
-  Points.PointDrawRate = NextPointDrawRate(
-      Points.PointDrawRate, static_cast<int>(Points.VisiblePointsList.size()), point_ms);
-  Transform.LastPaintMs = elapsed_ms();
+  // The rate is that of the points alone: a wait for the locks, or for the maps, is not theirs.
+  const MapPainter::PointWork points =
+      MapPainter(*this, *canvas, client).Draw(layout, banner_text, render_maps);
+  Points.PointDrawRate =
+      NextPointDrawRate(Points.PointDrawRate, points.markers, placing_ms + points.milliseconds);
+  Transform.LastPaintMs = static_cast<int>(Ticks() - start);
 }
 
 void MapView::SetNetActivity(Activity activity) {

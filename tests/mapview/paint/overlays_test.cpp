@@ -281,6 +281,26 @@ TEST(PointDrawRate, FollowsLargeChangesDownToAFloor) {
   EXPECT_EQ(NextPointDrawRate(50, 50, 0), 50);
 }
 
+// The rate measures the points alone: a paint that waits for the receiver's turn with the track
+// is no slower at drawing them.
+TEST_F(Overlays, ThePointRateLeavesOutTheWaitForTheLocks) {
+  for (int east = -100; east < 100; east += 4) AddPoint(L"Post", east, 30);
+  StandAt(0, 0);
+  Paint();
+  ASSERT_EQ(view.Points.VisiblePointsList.size(), 51U);
+  ASSERT_EQ(view.Points.PointDrawRate, 50);
+
+  std::thread painter;
+  {
+    const auto receiver = view.LockTracks();
+    painter = std::thread([&] { view.Paint(&canvas, kClient, banner, true); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    clock.Advance(1000);
+  }
+  painter.join();
+  EXPECT_EQ(view.Points.PointDrawRate, 50);
+}
+
 TEST_F(Overlays, PaintsAndGraphsSurviveFixesThatTrimTheTrackUnderThem) {
   view.DisplayFlags.Set(DisplayAltitudeGraph);
   view.ModeFlags.Set(ModeTrailingTrack);

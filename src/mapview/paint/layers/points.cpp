@@ -25,6 +25,7 @@ void MapPainter::DrawPointIcons() {
 void MapPainter::DrawPointMarkers() {
   canvas_.SetBrush(style_.BackgroundBrush);
   for (const Point* point : view_.Points.VisiblePointsList) {
+    ++point_work_.markers;
     const PixelPoint position = ScreenPositionOf(*point);
     const Colour colour = point->Flags.Has(PointNoFix) ? kGrey : ColourOf(point->ColourIndex);
     if (point == view_.Points.Gps) {
