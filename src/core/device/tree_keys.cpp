@@ -51,7 +51,11 @@ void TreeSelectPrevious(const TreeView& tree) {
 }
 
 void SwapMenuBar(const Dialog& dialog, bool control_has_focus) {
-  if (IsSmartphone()) dialog.SetMenuBar(control_has_focus ? &TreeMenuBar : DialogMenuBar);
+  if (!IsSmartphone()) return;
+  if (!control_has_focus) return dialog.SetMenuBar(DialogMenuBar);
+  // A screen without soft keys of its own keeps its size under the borrowed ones.
+  dialog.SetMenuBar(&TreeMenuBar,
+                    DialogMenuBar ? Window::BarPlace::kOwnRoom : Window::BarPlace::kOverWindow);
 }
 
 bool HandleTreeKeys(const Dialog& dialog, int tree_id, const DialogEvent& event) {

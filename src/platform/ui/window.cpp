@@ -47,9 +47,9 @@ bool Window::Send(const WindowEvent& event) const {
   return pane && pane->Send(event);
 }
 
-void Window::SetMenuBar(const MenuBarTemplate* bar) const {
+void Window::SetMenuBar(const MenuBarTemplate* bar, BarPlace place) const {
   if (Pane* pane = Pane::Find(*this)) {
-    pane->SetMenuBar(bar ? std::optional(*bar) : std::nullopt);
+    pane->SetMenuBar(bar ? std::optional(*bar) : std::nullopt, place == BarPlace::kOverWindow);
     ScreenWidget::Current()->Arrange();
   }
 }

@@ -38,9 +38,11 @@ class Window {
   // UI thread only.
   // Calls the window's procedure at once and returns its answer.
   bool Send(const WindowEvent& event) const;
-  // Null removes the bar. On a Pocket PC a dialog makes room for its bar; on a Smartphone that room
-  // is always kept. The main window's soft keys work but take no room.
-  void SetMenuBar(const MenuBarTemplate* bar) const;
+  // Where a dialog's bar goes: into room of its own at the bottom, or over the dialog, which keeps
+  // its size, for a bar that is only lent for a while.
+  enum class BarPlace { kOwnRoom, kOverWindow };
+  // Null removes the bar, and with it its room. The main window's soft keys work but take no room.
+  void SetMenuBar(const MenuBarTemplate* bar, BarPlace place = BarPlace::kOwnRoom) const;
   void EnableMenuItem(int command, bool enabled) const;
 
  private:

@@ -34,6 +34,9 @@ class DialogScreen : public Dialog {
 
   const DialogTemplate& Template() const { return *layout_; }
 
+  // Whether "Previous" and "Next" on a list reach OnChange, as a choice from the list itself does.
+  bool HearsSteppedChoices() const { return hears_stepped_choices_; }
+
   // Where the template's boxes lie, in client pixels. Set anew before each OnSize.
   PixelRect IconBoxRect;
   PixelRect ColourBoxRect;
@@ -67,6 +70,9 @@ class DialogScreen : public Dialog {
 
   // Calls OnRefresh with that pause between calls, until the dialog ends.
   void StartRefresh(int period_ms);
+  // For a screen that shows or keeps something for whatever its lists choose. A stepped list
+  // otherwise only changes its selection.
+  void HearSteppedChoices() { hears_stepped_choices_ = true; }
 
   // No hook is called after this.
   void End(DialogResult result);
@@ -90,6 +96,7 @@ class DialogScreen : public Dialog {
   std::vector<ScreenPart*> parts_;
   bool stretch_ = false;
   bool ended_ = false;
+  bool hears_stepped_choices_ = false;
   int refresh_period_ms_ = 0;
 };
 

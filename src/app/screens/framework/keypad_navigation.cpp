@@ -14,14 +14,14 @@ bool IsList(const ControlTemplate& control) {
   return control.kind == ControlKind::kDropList || control.kind == ControlKind::kComboBox;
 }
 
-// The screen hears of it as of any other choice.
+// Only the screens that ask hear of it as of any other choice.
 void StepList(const DialogScreen& screen, int id, int step) {
   const ComboBox list = screen.Combo(id);
   if (list.Count() == 0) return;
   const int next = std::clamp(list.Selection() + step, 0, list.Count() - 1);
   if (next == list.Selection()) return;
   list.Select(next);
-  screen.Send({.kind = DialogEvent::kItemChosen, .id = id});
+  if (screen.HearsSteppedChoices()) screen.Send({.kind = DialogEvent::kItemChosen, .id = id});
 }
 
 // A tree that opened without a selection starts at its top.

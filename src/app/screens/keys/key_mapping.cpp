@@ -37,6 +37,8 @@ std::vector<KeyAction> ActionsOfferedFor(ActionKey key) {
 
 class KeyMappingDialogProc final : public DialogScreen {
   void OnInit() override {
+    // A key chosen shows its actions, and an action chosen is kept.
+    HearSteppedChoices();
     FillCombo(Combo(kKeyList), kKeyNames, static_cast<int>(key_));
     FillKeyActionLists();
   }

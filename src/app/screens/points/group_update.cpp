@@ -32,6 +32,8 @@ class PointUpdateDialogProc final : public DialogScreen {
 
  private:
   void OnInit() override {
+    // A changed choice ticks its line, so that OK applies it.
+    HearSteppedChoices();
     FillPointDialogLists(*this, style);
     FillAlertCombo(Combo(kAlertList), style);
     ShowPointDisplayOptions(*this, style);

@@ -41,6 +41,8 @@ class PointDialogProc final : public DialogScreen {
 
  private:
   void OnInit() override {
+    // A group chosen lends its style.
+    HearSteppedChoices();
     if (ScratchPoint.Number == 0) ScratchPoint.Number = view_.Points.TakeFreshNumber();
     Item(kTitle).SetText(
         Sprintf(was_placed_ ? L"Update the point (%d)" : L"Add a point (%d)", ScratchPoint.Number));

@@ -26,7 +26,11 @@ class InternetSourcesDialogProc final : public DialogScreen {
       : DialogScreen(kNoSoftKeys), editing_(editing) {}
 
  private:
-  void OnInit() override { InitInternetSourcesDialog(); }
+  void OnInit() override {
+    // A source chosen shows its own state and template.
+    HearSteppedChoices();
+    InitInternetSourcesDialog();
+  }
 
   void InitInternetSourcesDialog() {
     for (int source = 0; source < kTileSourceCount; ++source) {

@@ -37,7 +37,12 @@ class Pane : public QWidget {
   Bitmap& Surface() { return surface_; }
   const QString& Title() const { return title_; }
   const std::optional<MenuBarTemplate>& MenuBar() const { return menu_bar_; }
-  void SetMenuBar(std::optional<MenuBarTemplate> bar) { menu_bar_ = bar; }
+  // True when the bar lies over the window rather than in room of its own.
+  bool IsMenuBarOver() const { return menu_bar_over_; }
+  void SetMenuBar(std::optional<MenuBarTemplate> bar, bool over) {
+    menu_bar_ = bar;
+    menu_bar_over_ = over;
+  }
   bool IsMenuItemEnabled(int command) const { return !disabled_commands_.contains(command); }
   void EnableMenuItem(int command, bool enabled);
 
@@ -64,6 +69,7 @@ class Pane : public QWidget {
   Procedure procedure_;
   Bitmap surface_;
   std::optional<MenuBarTemplate> menu_bar_;
+  bool menu_bar_over_ = false;
   std::set<int> disabled_commands_;
   bool initialised_ = false;
   bool pen_down_ = false;

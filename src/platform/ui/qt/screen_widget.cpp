@@ -86,7 +86,7 @@ void ScreenWidget::SetBlank(bool on) {
 }
 
 bool ScreenWidget::NeedsSoftKeyRoom(const Pane& dialog) const {
-  return smartphone_ || dialog.MenuBar();
+  return dialog.MenuBar() && !dialog.IsMenuBarOver();
 }
 
 QRect ScreenWidget::PlaceFor(const Pane& dialog) const {
@@ -116,7 +116,7 @@ void ScreenWidget::Arrange() {
   title_bar_.raise();
   soft_keys_.Serve(window);
   soft_keys_.setGeometry(0, height() - SoftKeyBarHeight(), width(), SoftKeyBarHeight());
-  soft_keys_.setVisible(served != main_ && NeedsSoftKeyRoom(*served));
+  soft_keys_.setVisible(served != main_ && served->MenuBar());
   soft_keys_.raise();
 
   const bool floating = Front() != served;

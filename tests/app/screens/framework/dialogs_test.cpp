@@ -8,6 +8,7 @@
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
+#include "platform/ui/screen.h"
 #include "resources/dialogs/keyboard.h"
 
 namespace wexa {
@@ -157,6 +158,7 @@ TEST_F(DialogsTest, RefreshRepeatsUntilTheScreenEnds) {
   Ui().WaitUntil([this] { return Ui().Depth() == 0; });
 }
 
+// A step changes the selection and nothing else, unless the screen asks to hear of it.
 TEST_F(DialogsTest, SmartphoneSoftKeysStepTheFocusedList) {
   UseDevice(kSmartphoneDevice);
   OpenSample();
@@ -167,9 +169,39 @@ TEST_F(DialogsTest, SmartphoneSoftKeysStepTheFocusedList) {
   EXPECT_EQ(Ui().Text(kUnitsList), L"Metric");
   for (int i = 0; i < 3; ++i) Ui().PressKey(Key::kSoftRight);
   EXPECT_EQ(Ui().Text(kUnitsList), L"Marine");
+  EXPECT_THAT(values_.changes, testing::IsEmpty());
 
   Ui().PressKey(Key::kTab);
   EXPECT_THAT(Ui().SoftKeys(), ElementsAre(L" ", L" "));
+}
+
+// A screen without soft keys has the whole screen below the title bar. A list's "Previous" and
+// "Next" lie over its bottom while they last, and leave its controls where they are.
+TEST_F(DialogsTest, OnASmartphoneOnlyScreensWithSoftKeysGiveThemRoom) {
+  class KeyLess final : public DialogScreen {
+   public:
+    KeyLess() : DialogScreen(kNoSoftKeys) {}
+
+   private:
+    void OnInit() override { Combo(kUnitsList).Add(L"Metric"); }
+  };
+  UseDevice(kSmartphoneDevice);
+  const int bottom = 220;
+  OpenSample();
+  EXPECT_EQ(Ui().Front().ScreenRect().bottom, bottom - SoftKeyBarHeight());
+  Ui().Press(L"Cancel");
+
+  Open([] { RunDialog(kPortrait, KeyLess{}); });
+  EXPECT_EQ(Ui().Front().ScreenRect().bottom, bottom);
+  EXPECT_THAT(Ui().SoftKeys(), testing::IsEmpty());
+  const PixelRect cancel = PlaceOf(kCancel);
+  while (Ui().FocusedId() != kUnitsList) Ui().PressKey(Key::kTab);
+  EXPECT_THAT(Ui().SoftKeys(), ElementsAre(L"Previous", L"Next"));
+  EXPECT_EQ(Ui().Front().ScreenRect().bottom, bottom);
+  EXPECT_EQ(PlaceOf(kCancel), cancel);
+  Ui().PressKey(Key::kEscape);  // folds the list that opened with the focus
+  Ui().PressKey(Key::kEscape);
+  EXPECT_EQ(Ui().Depth(), 0);
 }
 
 class KeyboardTest : public DialogsTest {

@@ -4,6 +4,7 @@
 #include "app/screens/settings/general_settings.h"
 #include "app/screens/settings/gps_settings.h"
 #include "app/screens/settings/internet_maps.h"
+#include "app/screens/settings/internet_sources.h"
 #include "app/screens/settings/quick_setup.h"
 #include "app/screens/settings/static_nav.h"
 #include "app/screens/settings/track_settings.h"
@@ -198,6 +199,23 @@ TEST_F(SettingsScreens, OneSourceStaysActiveAndBecomesTheDisplayedOne) {
   Ui().Press(L"OK");
   EXPECT_EQ(tiles_.DisplayedSource, 4);
   EXPECT_EQ(Ui().Text(kSourceList), TileSources[4].Name);
+}
+
+// Each source that the keypad steps to shows its own state, which is what a tick then changes.
+TEST_F(SettingsScreens, OnASmartphoneEachSourceSteppedToShowsItsOwnState) {
+  UseDevice(kSmartphoneDevice);
+  NetMapManager tiles(View());
+  MainNetMapManager = &tiles;
+  tiles.ActiveSources = 1 << 1;
+  Open([] { RunInternetSourcesDialog(UrlEditing::kAllowed); });
+  while (Ui().FocusedId() != internet_sources::kSourceList) Ui().PressKey(Key::kTab);
+  EXPECT_FALSE(Ui().IsChecked(L"Active source"));
+  Ui().PressSoftKey(L"Next");
+  EXPECT_EQ(Ui().Text(internet_sources::kSourceList), TileSources[1].Name);
+  EXPECT_TRUE(Ui().IsChecked(L"Active source"));
+  Ui().PressKey(Key::kEscape);
+  Ui().Press(L"Cancel");
+  MainNetMapManager = &tiles_;
 }
 
 // Without downloads there are no tiles to stand in for the scanned maps.

@@ -16,8 +16,9 @@ using namespace file_select;
 // What the two dialogs share: the tree above OK and Cancel.
 class TreeScreen : public DialogScreen {
  public:
-  TreeScreen(std::wstring_view start, std::span<const std::wstring_view> patterns)
-      : folders_(patterns), start_(start) {}
+  TreeScreen(std::wstring_view start, std::span<const std::wstring_view> patterns,
+             SoftKeys soft_keys = kBlankSoftKeys)
+      : DialogScreen(soft_keys), folders_(patterns), start_(start) {}
 
   std::optional<std::wstring> Choose(const DialogTemplate& layout) {
     RunDialog(layout, *this);
@@ -75,7 +76,7 @@ class SaveFileDialogProc final : public TreeScreen {
  public:
   SaveFileDialogProc(std::wstring_view folder, std::wstring_view proposed_name,
                      std::span<const std::wstring_view> patterns)
-      : TreeScreen(folder, patterns), proposed_name_(proposed_name) {}
+      : TreeScreen(folder, patterns, kNoSoftKeys), proposed_name_(proposed_name) {}
 
  private:
   void OnInit() override {
