@@ -5,6 +5,7 @@
 
 #include "gps/gps_fix.h"
 #include "mapview/map_view.h"
+#include "mapview/statistics/statistics_item.h"
 #include "support/fake_clock.h"
 #include "support/temp_device.h"
 
@@ -92,6 +93,7 @@ class LiveView {
     view.ComputeStatistics();
     std::vector<std::wstring> texts;
     for (const StatisticsItem& item : view.Statistics.Items) texts.push_back(item.Value);
+    texts[kStatFreeMemory].clear();  // the host's, which moves on its own
     return texts;
   }
 
