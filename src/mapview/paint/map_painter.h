@@ -70,7 +70,7 @@ class MapPainter {
   void DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
                         const Pen& pen);
   PixelPoint BandPosition(const TrackPoint& point, const AltitudeRange& range) const;
-  int BandColumn(const TrackPoint& point) const;
+  int BandColumn(float km) const;
   int BandRow(float altitude, const AltitudeRange& range) const;
 
   // layers/guidance.cpp

@@ -9,8 +9,12 @@ namespace wexa {
 // Whether a node was chosen depends on the step from it to the next point, so a change of a point
 // outdates the node before it too. The links of points that are no longer nodes are left as they
 // are: the lists are only ever walked from their heads.
+// Whether a node was chosen depends on the step from it to the next point, so a change of a point
+// outdates the node before it too. The links of points that are no longer nodes are left as they
+// are: the lists are only ever walked from their heads.
 void TrackLayer::OutdateDisplayLists(const TrackPoint& point) {
-  DropVisibleList();
+  visible_head_ = nullptr;
+  visible_extent_ = {};
   display_complete_ = false;
   if (display_nodes_.empty()) return;
   const TrackPoint* const before = point.Previous;
@@ -23,14 +27,24 @@ void TrackLayer::OutdateDisplayLists(const TrackPoint& point) {
                                  [](const DisplayNode& node) { return node.point->Index; });
     display_nodes_.erase(kept, display_nodes_.end());
   }
-  if (rotated_boxes_.size() > display_nodes_.size()) rotated_boxes_.resize(display_nodes_.size());
+
+  const std::size_t kept = display_nodes_.size();
+  if (rotated_boxes_.size() > kept) rotated_boxes_.resize(kept);
+  visible_tested_ = std::min(visible_tested_, kept);
+  while (!visible_nodes_.empty() && visible_nodes_.back().display_index >= kept) {
+    visible_nodes_.pop_back();
+  }
+  visible_placed_ = std::min(visible_placed_, visible_nodes_.size());
 }
 
 void TrackLayer::DropVisibleList() {
   visible_head_ = nullptr;
   visible_extent_ = {};
   visible_for_.reset();
+  visible_nodes_.clear();
+  visible_tested_ = 0;
   placed_for_.reset();
+  visible_placed_ = 0;
 }
 
 TrackPoint* TrackLayer::TrackDisplayList() const {
@@ -72,24 +86,31 @@ void TrackLayer::BuildVisibleList(const Projector& projector, float radius, bool
     node.ViewY = offset.Y;
   };
 
-  const VisibleFor wanted = {projector, radius, never_empty};
-  if (visible_for_ == wanted) return;
-  DropVisibleList();
-  if (!display_complete_) return;
-  visible_for_ = wanted;
-  TrackPoint** link = &visible_head_;
-  for (const DisplayNode& entry : display_nodes_) {
-    TrackPoint& node = *entry.point;
+  if (!display_complete_) return DropVisibleList();
+  if (const VisibleFor wanted = {projector, radius, never_empty}; visible_for_ != wanted) {
+    DropVisibleList();
+    visible_for_ = wanted;
+  }
+
+  TrackPoint* tail = visible_nodes_.empty() ? nullptr : &VisiblePoint(visible_nodes_.back());
+  ViewExtent reach = visible_nodes_.empty() ? ViewExtent() : visible_nodes_.back().reach;
+  if (tail) tail->VisibleNext = nullptr;
+  for (std::size_t i = visible_tested_; i < display_nodes_.size(); ++i) {
+    TrackPoint& node = *display_nodes_[i].point;
     node.VisibleNext = nullptr;
     const auto north = static_cast<float>(node.Latitude - projector.Centre.Latitude);
     const auto east =
         static_cast<float>((node.Longitude - projector.Centre.Longitude) * node.CosLatitude);
     if (!(std::abs(north) <= radius && std::abs(east) <= radius)) continue;
     place(node, projector.Rotate(east, north));
-    visible_extent_.Include({node.ViewX, node.ViewY});
-    *link = &node;
-    link = &node.VisibleNext;
+    reach.Include({node.ViewX, node.ViewY});
+    visible_nodes_.push_back({.display_index = i, .reach = reach});
+    if (tail) tail->VisibleNext = &node;
+    tail = &node;
   }
+  visible_tested_ = display_nodes_.size();
+  visible_head_ = visible_nodes_.empty() ? nullptr : &VisiblePoint(visible_nodes_.front());
+  visible_extent_ = reach;
 
   if (never_empty && !display_nodes_.empty() && !visible_head_) {
     visible_head_ = display_nodes_.front().point;
@@ -100,13 +121,32 @@ void TrackLayer::BuildVisibleList(const Projector& projector, float radius, bool
 }
 
 void TrackLayer::ProjectVisibleList(const Projector& projector) {
-  if (placed_for_ == projector) return;
-  placed_for_ = projector;
-  for (TrackPoint* node = visible_head_; node; node = node->VisibleNext) {
-    const PixelPoint pixel = projector.ToScreen({node->ViewX, node->ViewY});
-    node->ScreenX = pixel.x;
-    node->ScreenY = pixel.y;
+  const auto place = [&projector](TrackPoint& node) {
+    const PixelPoint pixel = projector.ToScreen({node.ViewX, node.ViewY});
+    node.ScreenX = pixel.x;
+    node.ScreenY = pixel.y;
+  };
+
+  if (placed_for_ != projector) {
+    placed_for_ = projector;
+    visible_placed_ = 0;
   }
+  for (std::size_t i = visible_placed_; i < visible_nodes_.size(); ++i) {
+    VisibleNode& visible = visible_nodes_[i];
+    TrackPoint& node = VisiblePoint(visible);
+    place(node);
+    visible.screen = {node.ScreenX, node.ScreenY};
+    visible.style = node.Style;
+    visible.gap_after = node.Flags.Has(TrackGapAfter);
+  }
+  visible_placed_ = visible_nodes_.size();
+  // A node that stands in is placed anew each time, since it was not tested for the view.
+  if (visible_nodes_.empty() && visible_head_) place(*visible_head_);
+}
+
+std::span<const VisibleNode> TrackLayer::PlacedVisibleNodes() const {
+  if (!placed_for_ || visible_placed_ != visible_nodes_.size()) return {};
+  return visible_nodes_;
 }
 
 FitExtent TrackLayer::RotateDisplayList(const ViewTransform& transform) {

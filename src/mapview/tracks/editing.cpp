@@ -1,16 +1,6 @@
 #include "mapview/map_view.h"
 
 namespace wexa {
-namespace {
-
-void Restyle(TrackSection section, ColourWord style) {
-  for (TrackPoint* point = section.First; point; point = point->Next) {
-    point->Style = style;
-    if (point == section.Last) break;
-  }
-}
-
-}  // namespace
 
 void MapView::CropTrackToSelection() {
   const Guard lock = LockTracks();
@@ -48,12 +38,15 @@ void MapView::CutSelection() {
 
 void MapView::SetSelectionStyle(ColourWord style) {
   const Guard lock = LockTracks();
-  if (const std::optional<TrackSection> section = SelectedSection()) Restyle(*section, style);
+  if (const std::optional<TrackSection> section = SelectedSection()) {
+    LiveTrack().SetStyle(*section, style);
+  }
 }
 
 void MapView::SetTrackStyle(int layer, ColourWord style) {
   const Guard lock = LockTracks();
-  Restyle({Tracks.Layers[layer].First(), Tracks.Layers[layer].Last()}, style);
+  TrackLayer& track = Tracks.Layers[layer];
+  track.SetStyle({track.First(), track.Last()}, style);
 }
 
 }  // namespace wexa

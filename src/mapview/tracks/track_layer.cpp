@@ -84,6 +84,16 @@ void TrackLayer::MarkGapAtEnd() {
   if (TrackPoint* last = Last()) last->Flags.Set(TrackGapAfter);
 }
 
+// What is drawn of the points keeps their style.
+void TrackLayer::SetStyle(TrackSection section, ColourWord style) {
+  if (!section.First) return;
+  Outdate(*section.First);
+  for (TrackPoint* point = section.First; point; point = point->Next) {
+    point->Style = style;
+    if (point == section.Last) break;
+  }
+}
+
 double TrackLayer::LengthKm(bool join_far_points) const {
   return (recorded_length_ + (join_far_points ? gap_length_ : 0)) * kKmPerHalfTurn;
 }
@@ -117,6 +127,7 @@ float TrackLayer::UpdateSums(bool join_far_points) {
       km += mark.point->DistanceToNext * kKmPerHalfTurnF;
     }
   }
+  summed_points_.resize(Count());
   for (; point; point = point->Next) {
     highest = std::max(highest, point->Altitude);
     lowest = std::min(lowest, point->Altitude);
@@ -126,6 +137,8 @@ float TrackLayer::UpdateSums(bool join_far_points) {
     point->Index = index;
     point->CumulativeDistance = static_cast<float>(km);
     point->CumulativeTime = static_cast<float>(days);
+    summed_points_[index] = {point->CumulativeDistance, point->Altitude,
+                             point->Flags.Has(TrackGapAfter)};
     if (point->Next && (index % kSumsMarkSpacing == 0 || point->Next == Last())) {
       // Only one mark stands off the spacing: the newest.
       if (!sums_marks_.empty() && sums_marks_.back().index % kSumsMarkSpacing != 0) {

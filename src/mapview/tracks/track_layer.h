@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/allocation.h"
@@ -21,6 +22,23 @@ struct TrackSection {
 inline HalfTurnPosition PositionOf(const TrackPoint& point) {
   return {point.Latitude, point.Longitude};
 }
+
+// What the sums leave of a point, for walks along the whole track that need no more.
+struct SummedPoint {
+  float CumulativeDistance;
+  float Altitude;
+  bool GapAfter;
+};
+
+// A node of a visible list, by its place in the display list, with the reach of the list up to it
+// and what drawing it takes.
+struct VisibleNode {
+  std::size_t display_index;
+  ViewExtent reach;
+  PixelPoint screen;
+  ColourWord style;
+  bool gap_after;
+};
 
 // Whether the step from the point to the next, or from the previous to the point, is part of the
 // track, for its sums and its drawing.
@@ -69,6 +87,7 @@ class TrackLayer : private TrackChain {
 
   // The next point appended starts a new segment.
   void MarkGapAtEnd();
+  void SetStyle(TrackSection section, ColourWord style);
 
   // A cursor on a deleted point moves to the nearest point before it, or else after it.
   void Delete(TrackSection section);
@@ -89,6 +108,8 @@ class TrackLayer : private TrackChain {
   float SummedLowestAltitude() const { return summed_lowest_; }
   // The point up to which the sums are valid.
   TrackPoint* SummedTrackEnd() const { return summed_end_; }
+  // The points as the last UpdateSums left them, by Index.
+  const std::vector<SummedPoint>& SummedPoints() const { return summed_points_; }
 
   // The part between the two cursors, in track order, when both are set; else the whole track.
   TrackSection Section() const;
@@ -104,10 +125,15 @@ class TrackLayer : private TrackChain {
   TrackPoint* TrackVisibleList() const { return visible_head_; }
   void BuildDisplayList(float step);
   // Also sets ViewX and ViewY. With `never_empty` the first node stands in when none is near.
-  // Nothing is done when neither the display list nor the view changed since the last call.
+  // While the view stays as it was, only the display nodes added since the last call are tested.
   void BuildVisibleList(const Projector& projector, float radius, bool never_empty);
-  // Sets ScreenX and ScreenY of the visible nodes, unless they are where they were last put.
+  // Sets ScreenX and ScreenY of the visible nodes; of the new ones only, while the view stays.
   void ProjectVisibleList(const Projector& projector);
+  // The visible list as ProjectVisibleList left it, to be drawn without a walk of the points.
+  // Empty while a node stands in, or before the list is placed.
+  std::span<const VisibleNode> PlacedVisibleNodes() const;
+  // The last one is the track's last point.
+  std::size_t DisplayNodeCount() const { return display_nodes_.size(); }
   // How far the visible nodes reach from the centre.
   const ViewExtent& VisibleExtent() const { return visible_extent_; }
   // Sets RotatedEast and RotatedNorth of the display nodes, and returns their box. Nodes that kept
@@ -142,6 +168,9 @@ class TrackLayer : private TrackChain {
   void Outdate(const TrackPoint& point);
   void OutdateDisplayLists(const TrackPoint& point);
   void DropVisibleList();
+  TrackPoint& VisiblePoint(const VisibleNode& node) const {
+    return *display_nodes_[node.display_index].point;
+  }
 
   double recorded_length_ = 0;  // half-turns
   double gap_length_ = 0;
@@ -149,6 +178,7 @@ class TrackLayer : private TrackChain {
   float summed_highest_ = 0;
   float summed_lowest_ = 0;
   std::vector<SumsMark> sums_marks_;  // in track order
+  std::vector<SummedPoint> summed_points_;
   bool sums_join_far_points_ = false;
   std::optional<ThinningOrder> thinning_;  // from the first thinning on
   std::vector<DisplayNode> display_nodes_;
@@ -164,7 +194,10 @@ class TrackLayer : private TrackChain {
     bool operator==(const VisibleFor&) const = default;
   };
   std::optional<VisibleFor> visible_for_;
+  std::vector<VisibleNode> visible_nodes_;
+  std::size_t visible_tested_ = 0;  // display nodes that were tested for visible_for_
   std::optional<Projector> placed_for_;
+  std::size_t visible_placed_ = 0;        // visible nodes that were placed for placed_for_
   std::vector<FitExtent> rotated_boxes_;  // of the display nodes up to each
   int rotation_ = -1;                     // of the rotated boxes
   double rotation_cos_latitude_ = 0;

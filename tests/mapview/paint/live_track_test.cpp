@@ -44,10 +44,10 @@ struct Outing {
 };
 
 // A view of the track, with the altitude band, that follows it as the receiver adds to it: north
-// up at a fixed scale around the receiver, or turning and in auto zoom.
+// up at a fixed scale and centre, as after a pan, or turning and in auto zoom.
 class LiveView {
  public:
-  enum Kind { kFollowing, kFitting };
+  enum Kind { kPanned, kFitting };
 
   explicit LiveView(Kind kind) {
     view.Tracks.LiveBudgetIndex = 0;  // 1000 points
@@ -57,8 +57,10 @@ class LiveView {
     if (kind == kFitting) {
       view.SetTurningView(true);
     } else {
-      view.SetManualZoom();
+      view.StartManualPan();
       view.Transform.UserScale = static_cast<float>(kKmPerHalfTurn * 1000 / 4);  // 4 m a pixel
+      view.Transform.ViewCentre = {45 / kDegreesPerHalfTurn, 6 / kDegreesPerHalfTurn};
+      view.Transform.RecentreFromRotated();
     }
   }
 
@@ -131,7 +133,7 @@ class LiveTrack : public testing::Test {
 // What a paint keeps from one fix to the next must never show: a track followed fix by fix is
 // painted as the same track received in one go.
 TEST_F(LiveTrack, FollowedFixByFixItIsPaintedAsIfReceivedAtOnce) {
-  FollowAndReceiveAtOnce(LiveView::kFollowing);
+  FollowAndReceiveAtOnce(LiveView::kPanned);
   EXPECT_EQ(followed->DisplayNodes(), at_once->DisplayNodes());
   EXPECT_TRUE(followed->screen == at_once->screen) << "the pictures differ";
 }

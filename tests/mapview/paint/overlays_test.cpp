@@ -37,6 +37,10 @@ TEST_F(Overlays, ATrackChangesStyleWithoutABreakAndBreaksAtAGap) {
   view.ModeFlags.Set(ModeJoinFarPoints);
   Paint();
   EXPECT_TRUE(Shows(At(0, 50), ColourTable[kCyan]));
+
+  view.SetTrackStyle(kLiveLayer, kMagenta);
+  Paint();
+  EXPECT_TRUE(Shows(At(40, 50), ColourTable[kMagenta]));
 }
 
 TEST_F(Overlays, ATrackThatLeavesTheViewAndReturnsIsNotJoinedAcrossIt) {

@@ -50,21 +50,26 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
   }
 }
 
-// One vertex a column, at the mean altitude of the points that fall into it.
+// One vertex a column, at the mean altitude of the points that fall into it. The paint has just
+// summed the track, so the points are found by their Index.
 void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
                                   const Pen& pen) {
   PolylineBuffer& line = view_.Painting.Polyline;
-  if (!EnsurePointBuffer(line, area_.Width())) return;
+  const std::vector<SummedPoint>& points = view_.LiveTrack().SummedPoints();
+  const auto first = static_cast<std::size_t>(section.First->Index);
+  const auto last = static_cast<std::size_t>(section.Last->Index);
+  if (last >= points.size() || !EnsurePointBuffer(line, area_.Width())) return;
   const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
 
   std::int64_t sum = 0;
   int count = 0;
-  int column = BandColumn(*section.First);
-  for (const TrackPoint* point = section.First; point != section.Last->Next; point = point->Next) {
-    sum += ScreenRounding(point->Altitude);
+  int column = BandColumn(points[first].CumulativeDistance);
+  for (std::size_t i = first; i <= last; ++i) {
+    sum += ScreenRounding(points[i].Altitude);
     ++count;
-    const bool segment_ends = point == section.Last || !ContinuesAfter(*point, join);
-    const int next_column = point->Next ? BandColumn(*point->Next) : column;
+    const bool segment_ends = i == last || (!join && points[i].GapAfter);
+    const int next_column =
+        i + 1 < points.size() ? BandColumn(points[i + 1].CumulativeDistance) : column;
     if (segment_ends || next_column != column) {
       const std::int64_t mean = sum / count;
       line.push_back({column, BandRow(static_cast<float>(mean), range)});
@@ -79,11 +84,11 @@ void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& ran
 }
 
 PixelPoint MapPainter::BandPosition(const TrackPoint& point, const AltitudeRange& range) const {
-  return {BandColumn(point), BandRow(point.Altitude, range)};
+  return {BandColumn(point.CumulativeDistance), BandRow(point.Altitude, range)};
 }
 
-int MapPainter::BandColumn(const TrackPoint& point) const {
-  const float share = point.CumulativeDistance / view_.Tracks.LiveDistance;
+int MapPainter::BandColumn(float km) const {
+  const float share = km / view_.Tracks.LiveDistance;
   const int last = area_.Width() - 1;
   return area_.left + (share < 1 ? static_cast<int>(share * static_cast<float>(last)) : last);
 }

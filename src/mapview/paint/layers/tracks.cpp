@@ -29,6 +29,30 @@ void ForEachRun(const TrackPoint* first, const TrackPoint& last, bool join_far_p
   }
 }
 
+// The same, for a whole layer as its placed visible list holds it.
+template <typename Draw>
+void ForEachRun(std::span<const VisibleNode> nodes, std::size_t display_count, bool join_far_points,
+                PolylineBuffer& line, Draw draw) {
+  ColourWord style = 0;
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const VisibleNode& node = nodes[i];
+    if (line.empty()) style = node.style;
+    line.push_back(node.screen);
+
+    const bool is_last = node.display_index + 1 == display_count;
+    const bool next_is_visible =
+        i + 1 < nodes.size() && nodes[i + 1].display_index == node.display_index + 1;
+    const bool breaks = is_last || !next_is_visible || (!join_far_points && node.gap_after);
+    if (!breaks && node.style == style) continue;
+    draw(style);
+    line.clear();
+    if (is_last) return;
+    if (breaks) continue;
+    style = node.style;
+    line.push_back(node.screen);
+  }
+}
+
 }  // namespace
 
 // The live track is solid and outlined. The thin lines of the other layers are dashed.
@@ -44,8 +68,12 @@ void MapPainter::DrawTrackLayer(int layer) {
         canvas_, line, live ? SolidPen(style_.BackgroundColour, width + 2) : kNoPen,
         live || width > 1 ? SolidPen(ColourOf(style), width) : DashedPen(ColourOf(style)));
   };
-  ForEachRun(track.TrackVisibleList(), *track.Last(), view_.ModeFlags.Has(ModeJoinFarPoints), line,
-             draw);
+  const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
+  if (const std::span<const VisibleNode> nodes = track.PlacedVisibleNodes(); !nodes.empty()) {
+    ForEachRun(nodes, track.DisplayNodeCount(), join, line, draw);
+  } else {
+    ForEachRun(track.TrackVisibleList(), *track.Last(), join, line, draw);
+  }
 }
 
 void MapPainter::DrawTrackSection(TrackSection section, const Pen& pen) {
