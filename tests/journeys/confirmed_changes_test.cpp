@@ -1,4 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <set>
+#include <thread>
 
 #include "app/settings/address_history.h"
 #include "app/settings/dashboard_cells.h"
@@ -10,6 +16,7 @@
 #include "core/globals/windows.h"
 #include "core/text/format.h"
 #include "journeys/fixture/journey.h"
+#include "journeys/fixture/write_watch.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/address_search.h"
 #include "resources/dialogs/export_forms.h"
@@ -23,6 +30,7 @@
 #include "resources/dialogs/route_steps.h"
 #include "resources/dialogs/statistics.h"
 #include "resources/dialogs/track_colour.h"
+#include "support/dice.h"
 #include "support/image_magick.h"
 #include "support/ozi_calibration.h"
 
@@ -254,6 +262,14 @@ class ConfirmedChanges : public Journey {
     return ui->Text(list);
   }
 
+  void SaveTrackAs(const Target& button) {
+    OpenFromMainMenu({L"Track", button});
+    ui->ChooseFile(L"\\saved");
+  }
+  void SaveTrack() { SaveTrackAs(L"Save"); }
+  void SaveAndDeleteTrack() { SaveTrackAs(L"Save and Delete"); }
+  void AddPointD() { AddPoint(L"D", L"", FixAt(800)); }
+
   void ImportTrackIntoLayerTwo() {
     OpenFromMainMenu({L"Track", L"Import"});
     ui->Choose(import_forms::kFormatList, L"Format GPX");
@@ -381,6 +397,141 @@ TEST_P(KilledAfterAChange, KeepsIt) {
 
 INSTANTIATE_TEST_SUITE_P(Each, KilledAfterAChange, testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Killed in the middle of the save that a change brings about, or of the exit's save.
+
+// Ends the run as a kill would, once the program has taken so many steps of writing.
+class KillAfterWrites {
+ public:
+  KillAfterWrites(const JourneyDevice& device, int steps)
+      : watch_(device, {L"\\", kDeviceProgramFolder, L"\\Temp\\WexaVelmora"}),
+        killer_([this, steps] {
+          watch_.Await(steps, [this] { return stop_.load(); });
+          if (!stop_) _exit(EXIT_SUCCESS);
+        }) {}
+  ~KillAfterWrites() {
+    stop_ = true;
+    killer_.join();
+  }
+  KillAfterWrites(const KillAfterWrites&) = delete;
+  KillAfterWrites& operator=(const KillAfterWrites&) = delete;
+
+ private:
+  const WriteWatch watch_;
+  std::atomic<bool> stop_ = false;
+  std::thread killer_;
+};
+
+constexpr int kSeeds = 3;
+constexpr int kMostSteps = 40;
+constexpr int kWalkedPoints = 4;
+
+struct KilledSave {
+  const char* name;
+  void (ConfirmedChanges::*make)();
+  // What the next run may find: what was there before, or the change whole.
+  void (*expect)(ConfirmedChanges&);
+};
+
+void PrintTo(const KilledSave& save, std::ostream* stream) { *stream << save.name; }
+
+// A track file that was saved is whole, as the live track was.
+void ExpectWholeOrNoSavedTrack(ConfirmedChanges& test) {
+  if (!test.device.Exists(L"\\saved.wgt")) return;
+  EXPECT_EQ(test.ui->Call([] { return LoadTrackLayer(3, L"\\saved.wgt"); }), ReadOutcome::kWhole);
+  EXPECT_EQ(test.TrackPointCount(3), kWalkedPoints);
+}
+
+const KilledSave kKilledSaves[] = {
+    {"ExitSave", &ConfirmedChanges::AddPointD, [](ConfirmedChanges&) {}},
+    {"TrackSaved", &ConfirmedChanges::SaveTrack,
+     [](ConfirmedChanges& test) {
+       EXPECT_EQ(test.TrackPointCount(), kWalkedPoints);
+       ExpectWholeOrNoSavedTrack(test);
+     }},
+    {"TrackSavedAndDeleted", &ConfirmedChanges::SaveAndDeleteTrack,
+     [](ConfirmedChanges& test) {
+       if (test.TrackPointCount() != kWalkedPoints) {
+         EXPECT_EQ(test.TrackPointCount(), 0);
+         ASSERT_TRUE(test.device.Exists(L"\\saved.wgt")) << "the track is lost";
+       }
+       ExpectWholeOrNoSavedTrack(test);
+     }},
+    {"TrackImportedIntoALayer", &ConfirmedChanges::ImportTrackIntoLayerTwo,
+     [](ConfirmedChanges& test) { EXPECT_THAT(test.TrackPointCount(2), testing::AnyOf(0, 4)); }},
+    {"JoinFarPoints", &ConfirmedChanges::TickJoinFarPoints, [](ConfirmedChanges&) {}},
+    {"LiveTrackColour", &ConfirmedChanges::ColourLiveTrack,
+     [](ConfirmedChanges& test) {
+       const std::vector<int> colours = test.ColoursOf(kLiveLayer);
+       EXPECT_THAT(colours, testing::Each(colours.front()));
+     }},
+    {"PointDeleted", &ConfirmedChanges::DeletePointB,
+     [](ConfirmedChanges& test) {
+       if (test.ui->Call([] { return ConfirmedChanges::Listed(L"B"); })) {
+         EXPECT_EQ(test.device.Read(ConfirmedChanges::Memo()), "memo");
+       }
+     }},
+    {"RouteStepAdded", &ConfirmedChanges::AddStepC,
+     [](ConfirmedChanges& test) {
+       EXPECT_THAT(test.ui->Call(ConfirmedChanges::StepNames),
+                   testing::AnyOf(ElementsAre(L"A", L"B"), ElementsAre(L"A", L"B", L"C")));
+     }},
+};
+
+// The names of the records of the configuration, each of which stands for a setting.
+std::set<std::string> RecordNames(const std::string& config) {
+  std::set<std::string> names;
+  for (std::size_t start = 0; start < config.size();) {
+    const std::size_t end = std::min(config.find('\n', start), config.size());
+    names.insert(config.substr(start, config.find('|', start) - start));
+    start = end + 1;
+  }
+  return names;
+}
+
+class KilledDuringASave : public ConfirmedChanges,
+                          public testing::WithParamInterface<std::tuple<KilledSave, int>> {};
+
+TEST_P(KilledDuringASave, LosesNothingThatWasSavedBefore) {
+  const auto& [save, seed] = GetParam();
+  Prepare();
+  const std::set<std::string> settings = RecordNames(device.Config());
+  std::set<std::string> files;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(device.HostPath(kDeviceProgramFolder))) {
+    files.insert(entry.path().filename().string());
+  }
+  Dice dice(static_cast<unsigned>(seed));
+  const int steps = dice.Between(1, kMostSteps);
+  InEarlierRun([&] {
+    Start();
+    const KillAfterWrites kill(device, steps);
+    (this->*save.make)();
+    WaitTwoSeconds();
+    Quit();
+  });
+
+  Start();
+  EXPECT_EQ(TrackPointCount(1), 3);
+  for (const auto name : {L"A", L"C"}) EXPECT_NE(ui->Call([&] { return Listed(name); }), nullptr);
+  save.expect(*this);
+  Quit();
+  EXPECT_TRUE(std::ranges::includes(RecordNames(device.Config()), settings)) << "a setting is lost";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(device.Root())) {
+    const std::string name = entry.path().filename().string();
+    files.erase(name);
+    EXPECT_THAT(name, testing::Not(testing::ContainsRegex("^.wexa-|unread")));
+  }
+  EXPECT_THAT(files, IsEmpty()) << "files are gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, KilledDuringASave,
+                         testing::Combine(testing::ValuesIn(kKilledSaves),
+                                          testing::Range(0, kSeeds)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace wexa

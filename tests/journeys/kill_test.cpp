@@ -1,6 +1,3 @@
-#include <poll.h>
-#include <sys/inotify.h>
-
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -14,8 +11,7 @@
 #include "core/text/format.h"
 #include "gps/gps_fix.h"
 #include "journeys/fixture/real_program.h"
-#include "platform/system/descriptor.h"
-#include "platform/system/device_folder.h"
+#include "journeys/fixture/write_watch.h"
 
 namespace wexa {
 namespace {
@@ -25,41 +21,6 @@ constexpr int kKillsPerSeed = 10;
 constexpr int kPoints = 1500;
 constexpr int kSavedFixes = 1500;
 constexpr double kMetresPerFix = 10;
-
-// A save is over in milliseconds, so a kill by the clock would hardly ever fall into one. This
-// counts the steps of writing instead: a file is created, written to, closed or renamed.
-class WriteWatch {
- public:
-  explicit WriteWatch(const JourneyDevice& device) {
-    for (const std::wstring_view folder : {kDeviceProgramFolder, {L"\\Temp\\WexaVelmora"}}) {
-      EXPECT_GE(inotify_add_watch(events_.Get(), device.HostPath(folder).c_str(),
-                                  IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO),
-                0);
-    }
-  }
-
-  // Returns the moment that so many steps have been taken, or once no more are to come.
-  void Await(int steps, const std::function<bool()>& is_over) const {
-    EXPECT_TRUE(Eventually([&] {
-      pollfd watched{events_.Get(), POLLIN, 0};
-      while (steps > 0 && poll(&watched, 1, /*timeout=*/50) > 0) steps -= TakeSteps();
-      return steps <= 0 || is_over();
-    }));
-  }
-
- private:
-  int TakeSteps() const {
-    alignas(inotify_event) char bytes[4096];
-    const ssize_t size = read(events_.Get(), bytes, sizeof bytes);
-    int steps = 0;
-    for (const char* at = bytes; at < bytes + size; ++steps) {
-      at += sizeof(inotify_event) + reinterpret_cast<const inotify_event*>(at)->len;
-    }
-    return steps;
-  }
-
-  const Descriptor events_{inotify_init1(IN_CLOEXEC)};
-};
 
 // One long walk due north, on which the program is killed again and again. Fixes are numbered.
 class Killing : public RealProgram, public testing::WithParamInterface<int> {

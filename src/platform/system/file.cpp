@@ -2,16 +2,19 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/system/descriptor.h"
 #include "platform/system/device_folder.h"
@@ -58,6 +61,44 @@ void RemoveAbandonedDrafts(const std::string& folder) {
   }
 }
 
+// Each draft being written has a link here to it, so that the next run finds the draft of a killed
+// one in whatever folder it lies, even one that is never written to again.
+std::string DraftRegister() { return ToHostPath(L"\\Temp\\.wexa-drafts") + '/'; }
+
+std::string RegisterEntry(const std::string& draft) {
+  return DraftRegister() + draft.substr(draft.rfind('/') + std::strlen(kDraftPrefix) + 1);
+}
+
+void Register(const std::string& draft) {
+  const std::string entry = RegisterEntry(draft);
+  if (symlink(draft.c_str(), entry.c_str()) == 0 || errno != ENOENT) return;
+  mkdir(DraftRegister().c_str(), 0777);
+  symlink(draft.c_str(), entry.c_str());
+}
+
+// The register goes once it is empty. Leaves errno as it was, to tell why a draft failed.
+void Unregister(const std::string& draft) {
+  const int error = errno;
+  unlink(RegisterEntry(draft).c_str());
+  rmdir(DraftRegister().c_str());
+  errno = error;
+}
+
+// An entry is named as its draft, without the prefix, and only a draft of a dead run is removed.
+void RemoveRegisteredDrafts() {
+  const std::string folder = DraftRegister();
+  for (const std::string& name : HostFolderEntries(folder)) {
+    const std::string entry = folder + name;
+    if (!IsAbandonedDraft(kDraftPrefix + name)) continue;
+    std::string draft(PATH_MAX, '\0');
+    const ssize_t size = readlink(entry.c_str(), draft.data(), draft.size());
+    draft.resize(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (draft.ends_with('/' + (kDraftPrefix + name))) unlink(draft.c_str());
+    unlink(entry.c_str());
+  }
+  rmdir(folder.c_str());
+}
+
 // Makes a rename last. Some file systems cannot sync a folder, which is no failure of the save.
 void SyncFolder(const std::string& folder) {
   const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -84,7 +125,9 @@ struct File::State {
   std::string target;
 
   ~State() {
-    if (!draft.empty()) unlink(draft.c_str());
+    if (draft.empty()) return;
+    unlink(draft.c_str());
+    Unregister(draft);
   }
 
   void OpenDraft(const std::string& path) {
@@ -93,10 +136,14 @@ struct File::State {
     if (exists && (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0)) return;
     target = exists ? ResolveHostPath(path) : path;  // a link stays a link
     RemoveAbandonedDrafts(FolderOf(target));
+    RemoveRegisteredDrafts();
     std::string name;
     do {
       name = DraftNameBeside(target);
+      // Registered first: a kill between the two steps leaves an entry for nothing, not a draft.
+      Register(name);
       file = OpenRegular(name, O_WRONLY | O_CREAT | O_EXCL);
+      if (!file) Unregister(name);
     } while (!file && errno == EEXIST);
     if (!file) return;
     draft = name;
@@ -106,7 +153,7 @@ struct File::State {
   bool CommitDraft() {
     if (fsync(file.Get()) != 0 || !file.Close()) return Failed();
     if (std::rename(draft.c_str(), target.c_str()) != 0) return Failed();
-    draft.clear();
+    Unregister(std::exchange(draft, {}));
     SyncFolder(FolderOf(target));
     return true;
   }

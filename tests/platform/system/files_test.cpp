@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -73,6 +75,25 @@ TEST_F(FilesTest, ASaveClearsAwayTheDraftsOfDeadProcessesOnly) {
   ASSERT_TRUE(WriteWholeFile(L"\\Temp\\track", "new"));
   EXPECT_FALSE(device.Exists(L"\\Temp\\.wexa-2147483647-3"));
   EXPECT_TRUE(device.Exists(L"\\Temp\\.wexa-1-3"));
+}
+
+// The next run may never write to that folder again, and the draft is as large as the file.
+TEST_F(FilesTest, ADraftLeftByAKillIsClearedByTheNextSaveAnywhere) {
+  device.Write(L"\\Away\\walk", "old");
+  const pid_t child = fork();
+  if (child == 0) {
+    File file(L"\\Away\\walk", File::Mode::kReplace);
+    _exit(file.Write("new, and killed") ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(HostEntriesIn(L"\\Away"), 2);
+
+  ASSERT_TRUE(WriteWholeFile(L"\\Temp\\track", "new"));
+  EXPECT_EQ(HostEntriesIn(L"\\Away"), 1);
+  EXPECT_EQ(device.Read(L"\\Away\\walk"), "old");
+  EXPECT_EQ(HostEntriesIn(L"\\Temp"), 1) << "nothing is left of the drafts' register";
 }
 
 TEST_F(FilesTest, ReplacingKeepsLinksAndPermissions) {
