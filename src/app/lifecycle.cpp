@@ -52,6 +52,7 @@ RunObjects::RunObjects(const PixelRect& client) : view_(client) {
   view_.LoadPointIcons();
   MainMapView = &view_;
   MainNetMapManager = &tiles_;
+  tiles_.IndexChanged = SaveSoon;
   ProgramTempFolder = Sprintf(L"%s\\%s", kDeviceTempFolder, ProgramName);
   CreateDirectoryPath(ProgramTempFolder);
   LoadInternetLibraries(ProgramName);

@@ -1,7 +1,11 @@
 #include "tiles/net_map_manager.h"
 
 #include <algorithm>
+#include <climits>
+#include <set>
+#include <tuple>
 
+#include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
 #include "mapview/statistics/tile_counters.h"
 #include "platform/system/file_system.h"
@@ -75,6 +79,34 @@ void NetMapManager::RegisterTile(NetTile& tile, bool enabled) {
   view_.Maps.AddMap(tile.Map);
 }
 
+int NetMapManager::AdoptCachedTiles() {
+  const std::vector<CachedTileFile> files = ListCachedTiles();
+  const std::lock_guard busy(NetBusy);
+  const MapEditLock map_lock(view_.Maps);
+  std::set<std::tuple<int, int, int, int>> listed;
+  const auto key = [](const TileAddress& at) {
+    return std::tuple(at.Source, at.Level, at.Y, at.X);
+  };
+  for (const NetTile& tile : tiles_) listed.insert(key(tile.Address));
+  int adopted = 0;
+  for (const auto& [address, size] : files) {
+    if (!listed.insert(key(address)).second) continue;
+    // As the oldest index lines are read: its age and download time are unknown.
+    NetTile tile(address);
+    tile.FileSize = static_cast<int>(std::min<std::uint64_t>(size, INT_MAX));
+    RegisterTile(tile, address.Source == DisplayedSource);
+    AddTile(std::move(tile));
+    ++adopted;
+  }
+  PublishCounts();
+  return adopted;
+}
+
+void NetMapManager::MarkIndexChanged() const {
+  StateFlags2.Set(TileCacheModified);
+  if (IndexChanged) IndexChanged();
+}
+
 void NetMapManager::AddTile(NetTile tile) {
   const std::lock_guard lock(TileListLock);
   tiles_.push_back(std::move(tile));
@@ -110,9 +142,13 @@ void NetMapManager::DeleteTile(std::size_t index) {
     tile->Map->MapLoadFlags.Clear(EvictTile);
   }
   RemoveFile(tile->CachePath());
-  const std::lock_guard lock(TileListLock);
-  tiles_.erase(tile);
+  const bool was_listed = tile->IsReady();
+  {
+    const std::lock_guard lock(TileListLock);
+    tiles_.erase(tile);
+  }
   PublishCounts();
+  if (was_listed) MarkIndexChanged();
 }
 
 void NetMapManager::DeleteTilesIf(bool (*doomed)(const NetTile&)) {

@@ -56,6 +56,15 @@ class NetMapManager {
   // leaves that to the tile thread's next turn.
   void DeleteRemovedTiles();
 
+  // UI thread, before the tile thread starts. Takes the tile files of the cache folder that the
+  // list lacks as ready tiles, and gives their number: a run may end between a download and the
+  // save of the index.
+  int AdoptCachedTiles();
+
+  // Called on any thread once the tile index on disk lags behind the list, which sets
+  // TileCacheModified: a tile was fetched, refreshed or deleted.
+  std::function<void()> IndexChanged;
+
   // The tile index, on the UI thread. Reading takes every line that `next_line` hands out, before
   // the tile thread starts. Writing never waits for a download.
   void ReadRecords(const std::function<std::optional<std::string_view>()>& next_line);
@@ -81,6 +90,7 @@ class NetMapManager {
   void UpdateTemplates();
 
   void RegisterTile(NetTile& tile, bool enabled);  // under the map lock
+  void MarkIndexChanged() const;
   void AddTile(NetTile tile);
   void Trim();
   void DeleteTile(std::size_t index);

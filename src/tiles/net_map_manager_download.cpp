@@ -79,8 +79,10 @@ HttpRequestStatus NetMapManager::FetchTile(const TileAddress& address) {
     walk_.OnFailed();
   }
   const HttpRequestStatus status = AbortToken().stop_requested() ? HttpAborted : tile.Status();
+  const bool ready = tile.IsReady();
   AddTile(std::move(tile));
   PublishCounts();
+  if (ready) MarkIndexChanged();
   return status;
 }
 
@@ -135,6 +137,7 @@ void NetMapManager::RefreshTile(NetTile& tile) {
   tile.DownloadTime = fresh.DownloadTime;
   tile.FileSize = fresh.FileSize;
   PublishCounts();
+  MarkIndexChanged();
 }
 
 }  // namespace wexa

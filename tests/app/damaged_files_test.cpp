@@ -11,6 +11,7 @@
 #include "core/globals/options.h"
 #include "core/text/format.h"
 #include "core/text/strings.h"
+#include "mapview/statistics/tile_counters.h"
 #include "platform/system/file_system.h"
 #include "support/dice.h"
 #include "support/image_magick.h"
@@ -202,7 +203,10 @@ TEST_F(DamagedFiles, AGarbledFieldBringsNothing) {
     EXPECT_GT(point->Latitude, 45);
   }
   EXPECT_FALSE(HasScannedMap());
-  EXPECT_THAT(MainMapView->Maps.AllMaps(), IsEmpty()) << "nor a tile";
+  // The tile's file brings it back, with nothing of the garbled line.
+  ASSERT_EQ(MainMapView->Maps.AllMaps().size(), 1u);
+  EXPECT_TRUE(MainMapView->Maps.AllMaps()[0]->IsInternetTile());
+  EXPECT_EQ(NetCachedBytes, std::ssize(device.Read(TileCachePath({0, 0, 3, 4}))));
   for (const Point* point : MainMapView->Points.PointsList) {
     EXPECT_TRUE(point == MainMapView->Points.Gps || point->Latitude == 45.25) << point->Latitude;
   }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 
 #include "core/text/format.h"
 #include "journeys/fixture/journey.h"
@@ -78,6 +79,37 @@ TEST_F(InternetTiles, ATileShowsUnderTheMovingMapAndAgainWithTheServerGone) {
 
   StartInParis();
   WaitForTile({-27, -28});
+}
+
+TEST_F(InternetTiles, TilesFetchedBeforeAKillAreKnownAtTheNextStart) {
+  InEarlierRun([&] {
+    const std::string tile = Convert("-size 64x256 xc:magenta -size 192x256 xc:cyan +append png:-");
+    const HttpServer server([&](const ServedRequest& request) {
+      const bool wanted = request.target == "/mapnik_tiles/12/2074/1409.png";
+      return wanted ? ServedReply{tile} : ServedReply{"Not found", 404};
+    });
+    UseServer(device, server);
+    StartInParis();
+    WaitForTile({-27, -28});
+    // Then the index follows, while the program runs on.
+    EXPECT_TRUE(Eventually([&] {
+      return device.ReadProgramFile(kIndex).find("\nNetBmp|2074|2686|13|4|") != std::string::npos;
+    }));
+    // And the program is killed.
+  });
+
+  StartInParis();
+  WaitForTile({-27, -28});
+  Quit();
+  int files = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(device.HostPath(L"\\WexaNetMaps"))) {
+    files += entry.is_regular_file();
+  }
+  const std::string index = device.ReadProgramFile(kIndex);
+  int listed = 0;
+  for (std::size_t at = 0; (at = index.find("\nNetBmp|", at)) != std::string::npos; ++at) ++listed;
+  EXPECT_EQ(listed, files);
 }
 
 using RealProgramTiles = RealProgram;

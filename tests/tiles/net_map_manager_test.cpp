@@ -155,6 +155,32 @@ TEST_F(NetMapManagerTest, CachesATileShowsItInPlaceAndAgainAfterARestart) {
   EXPECT_EQ(RequestsFor(kParisUrl), 1);
 }
 
+// As after a kill between the download and the save of the index.
+TEST_F(NetMapManagerTest, ATileIsMarkedForTheIndexAndItsFileTakenInWhenTheIndexLacksIt) {
+  int changes = 0;
+  manager_->IndexChanged = [&] { ++changes; };
+  StateFlags2.Clear(TileCacheModified);
+  FetchParis();
+  EXPECT_TRUE(StateFlags2.Has(TileCacheModified));
+  EXPECT_EQ(changes, 1);
+  StateFlags2.Clear(TileCacheModified);
+
+  constexpr wchar_t kLookalike[] = L"\\WexaNetMaps\\OSM-Mapnik-Road\\25\\00000001\\00000001.jpg";
+  constexpr wchar_t kNotes[] = L"\\WexaNetMaps\\OSM-Mapnik-Road\\13\\notes.jpg";
+  device_.Write(kLookalike, "not ours");
+  device_.Write(kNotes, "not ours");
+  StartProgram("NetBmpMgr|1|4|16|12|\\WexaNetMaps|0||60|\n");
+  EXPECT_EQ(manager_->AdoptCachedTiles(), 1);
+  EXPECT_EQ(manager_->AdoptCachedTiles(), 0);
+  EXPECT_EQ(NetTileCount, 1);
+  EXPECT_EQ(NetCachedBytes, std::ssize(device_.Read(kParisFile)));
+  EXPECT_EQ(ColourAt(kParis), "R--");
+  EXPECT_THAT(SavedIndex(), HasSubstr("\nNetBmp|2074|2686|13|4|"));
+  EXPECT_TRUE(device_.Exists(kLookalike));
+  EXPECT_TRUE(device_.Exists(kNotes));
+  EXPECT_EQ(RequestsFor(kParisUrl), 1);
+}
+
 TEST_F(NetMapManagerTest, SpacesTheRowsEvenlyInLatitudeAndBlendsTheOverlay) {
   manager_->DisplayedSource = 1;
   SetUrlTemplate(0, FromUtf8(server_.Url("/base/*ZM*")));

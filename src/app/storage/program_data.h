@@ -17,7 +17,8 @@ void SaveModifiedData(SaveScope scope = SaveScope::kModified);
 bool HasUnsavedData();
 
 // For the screens, which leave the map's save waiting until they close: when a change waits, the
-// main window's SaveTimer runs SaveModifiedData within a second, whatever dialog is open then.
+// main window's SaveTimer runs SaveModifiedData within a second, whatever dialog is open then. Any
+// thread.
 void SaveSoon();
 
 }  // namespace wexa

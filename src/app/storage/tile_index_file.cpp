@@ -21,6 +21,8 @@ void LoadTileCache() {
   if (reader.IsOpen()) MainNetMapManager->ReadRecords([&] { return reader.NextLine(); });
   SetAsideIfUnread(TileIndexPath(), reader.Outcome());
   StateFlags2.Clear(TileCacheModified);
+  // Tiles fetched just before a kill are on disk, not yet in the index.
+  if (MainNetMapManager->AdoptCachedTiles() > 0) StateFlags2.Set(TileCacheModified);
 }
 
 void SaveTileCache() {

@@ -3,7 +3,7 @@
 namespace wexa {
 
 // WexaVelmora.net: the settings of the internet maps and the index of the cached tiles. Both clear
-// TileCacheModified.
+// TileCacheModified; loading sets it again when it took in tile files that the index lacked.
 void LoadTileCache();
 void SaveTileCache();
 
