@@ -11,6 +11,7 @@
 #include "app/settings/folders.h"
 #include "app/settings/key_action_table.h"
 #include "app/soft_timers.h"
+#include "app/storage/data_file.h"
 #include "app/storage/program_data.h"
 #include "app/storage/track_session.h"
 #include "core/files/folders.h"
@@ -91,6 +92,7 @@ void ShutDown() {
   StopGpsThread();
   StopInternetThread();
   StopMapThread();
+  const DiskFullToldOnce told_once;
   SaveModifiedData(SaveScope::kEverything);
   SaveTracksAtExit();
   HoldBacklight(false);

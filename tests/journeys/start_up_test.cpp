@@ -8,6 +8,7 @@
 #include "mapview/map_view.h"
 #include "platform/system/power.h"
 #include "platform/system/utf8.h"
+#include "support/temp_device.h"
 
 namespace wexa {
 namespace {
@@ -82,6 +83,21 @@ TEST_F(StartUpJourney, AFailedArchiveIsReportedBeforeTheProgramEndsAndLosesNothi
   });
   Start();
   EXPECT_EQ(TrackPointCount(), 3);
+}
+
+TEST_F(StartUpJourney, QuittingOnAFullDiskTellsItOnceAndTheJournalKeepsTheTrack) {
+  InEarlierRun([&] {
+    StartWithFix();
+    WalkNorth(3);
+    AddPoint(L"Hut", L"Alps", FixAt(50));
+    const FileSizeLimit full_disk(device.Journal().size());
+    ui->PressTitleOk();
+    EXPECT_EQ(ui->WaitForBox(), L"Unable to save: the disk is full!");
+    ui->Press(L"OK");
+    ui->WaitForExit();
+  });
+  Start();
+  EXPECT_EQ(TrackPointCount(), 4);
 }
 
 TEST_F(StartUpJourney, DamagedFilesDoNotKeepItFromStarting) {

@@ -1,6 +1,7 @@
 #include "app/storage/data_file.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "app/screens/framework/message_boxes.h"
@@ -18,6 +19,9 @@ constexpr std::uint64_t kRecordLengthBytes = 2;
 
 // Filled at start-up, before another thread can save.
 std::vector<std::wstring> barred_paths;
+
+enum class DiskFullTelling { kEveryTime, kOnce, kTold };
+std::atomic<DiskFullTelling> disk_full_telling = DiskFullTelling::kEveryTime;
 
 std::wstring UnusedAsideName(const std::wstring& path) {
   for (int number = 1;; ++number) {
@@ -90,6 +94,19 @@ std::wstring_view SaveFailureText(std::wstring_view usual) {
   return LastWriteLackedRoom() ? kDiskFull : usual;
 }
 
+void ShowSaveFailure(std::wstring_view usual) {
+  if (LastWriteLackedRoom()) {
+    if (disk_full_telling == DiskFullTelling::kTold) return;
+    auto once = DiskFullTelling::kOnce;
+    disk_full_telling.compare_exchange_strong(once, DiskFullTelling::kTold);
+  }
+  ShowError(SaveFailureText(usual));
+}
+
+DiskFullToldOnce::DiskFullToldOnce() { disk_full_telling = DiskFullTelling::kOnce; }
+
+DiskFullToldOnce::~DiskFullToldOnce() { disk_full_telling = DiskFullTelling::kEveryTime; }
+
 bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
                   const std::function<void(BufferedFile&)>& write) {
   {
@@ -97,7 +114,7 @@ bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveT
     const WaitCursor cursor;
     if (WriteDataFile(path, mode, write)) return true;
   }
-  ShowError(SaveFailureText(texts.failure));
+  ShowSaveFailure(texts.failure);
   return false;
 }
 

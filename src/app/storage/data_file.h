@@ -72,6 +72,19 @@ inline constexpr std::wstring_view kDiskFull = L"Unable to save: the disk is ful
 // What a box says of a save that has just failed on this thread: `usual`, unless the disk was full.
 std::wstring_view SaveFailureText(std::wstring_view usual);
 
+// Shows that box, captioned "Error!".
+void ShowSaveFailure(std::wstring_view usual);
+
+// While one lives, a full disk is told only at the first save that it fails: at the exit every file
+// would fail alike, each with a box of its own.
+class DiskFullToldOnce {
+ public:
+  DiskFullToldOnce();
+  ~DiskFullToldOnce();
+  DiskFullToldOnce(const DiskFullToldOnce&) = delete;
+  DiskFullToldOnce& operator=(const DiskFullToldOnce&) = delete;
+};
+
 struct SaveTexts {
   std::wstring_view banner;
   std::wstring_view failure;

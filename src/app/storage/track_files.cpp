@@ -1,6 +1,5 @@
 #include "app/storage/track_files.h"
 
-#include "app/screens/framework/message_boxes.h"
 #include "app/settings/folders.h"
 #include "app/storage/map_trim.h"
 #include "app/storage/track_file_lock.h"
@@ -74,7 +73,7 @@ bool WriteAndClearLiveTrack(const std::wstring& path) {
 
 // Comes after the track-file lock is released, so that recording goes on behind the box.
 bool Reported(bool saved) {
-  if (!saved) ShowError(SaveFailureText(kUnableToOpenFile));
+  if (!saved) ShowSaveFailure(kUnableToOpenFile);
   return saved;
 }
 
