@@ -33,6 +33,23 @@ void UseServer(const JourneyDevice& device, const HttpServer& server) {
   device.WriteProgramFile(kIndex, Sprintf("%sURL|4|%d|%s|\n", kSettings, url.size(), url));
 }
 
+int TileFiles(const JourneyDevice& device) {
+  int files = 0;
+  if (!device.Exists(L"\\WexaNetMaps")) return files;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(device.HostPath(L"\\WexaNetMaps"))) {
+    files += entry.is_regular_file();
+  }
+  return files;
+}
+
+int TilesInIndex(const JourneyDevice& device) {
+  const std::string index = device.ReadProgramFile(kIndex);
+  int listed = 0;
+  for (std::size_t at = 0; (at = index.find("\nNetBmp|", at)) != std::string::npos; ++at) ++listed;
+  return listed;
+}
+
 class InternetTiles : public Journey {
  protected:
   // At level 13, where Paris lies 27 pixels east and south of the corner of its tile.
@@ -101,15 +118,7 @@ TEST_F(InternetTiles, TilesFetchedBeforeAKillAreKnownAtTheNextStart) {
   StartInParis();
   WaitForTile({-27, -28});
   Quit();
-  int files = 0;
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(device.HostPath(L"\\WexaNetMaps"))) {
-    files += entry.is_regular_file();
-  }
-  const std::string index = device.ReadProgramFile(kIndex);
-  int listed = 0;
-  for (std::size_t at = 0; (at = index.find("\nNetBmp|", at)) != std::string::npos; ++at) ++listed;
-  EXPECT_EQ(listed, files);
+  EXPECT_EQ(TilesInIndex(device), TileFiles(device));
 }
 
 using RealProgramTiles = RealProgram;
@@ -142,6 +151,33 @@ TEST_F(RealProgramTiles, ShowsTilesAndEndsPromptlyWhenTheServerStalls) {
   start = Ticks();
   EXPECT_EQ(End(SIGTERM), 0);
   EXPECT_LT(Ticks() - start, usual_exit_ms + 1000);
+}
+
+// A kill once the screen's tiles are in: the index on disk knows every one of them.
+TEST_F(RealProgramTiles, KnowsEveryTileOnDiskAfterAKill) {
+  const std::string tile = Convert("-size 256x256 xc:magenta png:-");
+  const HttpServer server([&, probed = false](const ServedRequest&) mutable {
+    if (!std::exchange(probed, true)) return ServedReply{"Not found", 404};
+    return ServedReply{tile};
+  });
+  UseServer(device, server);
+  Launch();
+  const auto shows_tiles = [&] {
+    const Bitmap screen = Screenshot();
+    return std::ranges::count_if(screen.Pixels(),
+                                 [](Pixel pixel) { return Shows(pixel, kMagenta); }) > 5000;
+  };
+  EXPECT_TRUE(Eventually(shows_tiles));
+  EXPECT_TRUE(Eventually([&] {
+    const int files = TileFiles(device);
+    return files > 0 && TilesInIndex(device) == files;
+  }));
+  EXPECT_EQ(End(SIGKILL), 128 + SIGKILL);
+
+  Launch();
+  EXPECT_TRUE(Eventually(shows_tiles));
+  EXPECT_EQ(End(SIGTERM), 0);
+  EXPECT_EQ(TilesInIndex(device), TileFiles(device));
 }
 
 }  // namespace
