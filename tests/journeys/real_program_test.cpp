@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "app/lifecycle.h"
@@ -130,6 +131,28 @@ TEST_F(Executable, EnterOpensTheMainMenuWhereTheKeysReachQuit) {
   Record(1);
   PressKeys({"Return", "Up", "Up", "Return", "Return"});
   EXPECT_EQ(program->Wait(), 0);
+}
+
+// Armed at 50 m, a beep a second, and the boat 100 m away: it sounds in every run, whether the
+// one before ended by SIGTERM or by a kill.
+TEST_F(Executable, AnArmedAnchorWatchOutlivesSigtermAndAKill) {
+  const SimulatedFix anchor = FixAt();
+  device.AddConfig(Sprintf("AnchorWatch|%.9f|%.9f|-1|", anchor.latitude, anchor.longitude));
+  device.AddConfig("DIZEvi|DAlert|DstAlert|6|Alarme|50.00|0|1|");
+  const std::string loudspeaker = device.HostPath(L"\\loudspeaker");
+  environment = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + loudspeaker};
+  for (const int signal : {SIGTERM, SIGKILL, SIGTERM}) {
+    std::filesystem::remove(loudspeaker);
+    StartWithReceiver();
+    const std::string samples = device.ReadProgramFile(L"Alarme.wav").substr(1000, 1000);
+    EXPECT_TRUE(Eventually([&] {
+      device.Receiver().SendFix(FixAt(100));
+      return device.Read(L"\\loudspeaker").find(samples) != std::string::npos;
+    })) << "silent in the run that signal "
+        << signal << " ends";
+    End(signal);
+    EXPECT_THAT(device.Config(), testing::HasSubstr("AnchorWatch|"));
+  }
 }
 
 // The positions of the journal, in degrees.
