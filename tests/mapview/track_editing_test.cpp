@@ -50,6 +50,19 @@ TEST_F(TrackEditing, CropKeepsTheSectionAndForgetsTheStopBeyondIt) {
   EXPECT_THAT(Northings(), ElementsAre(10, 20, 30, 60));
 }
 
+// The sums are taken up again from points part-way along; a cut may open a gap right after one.
+TEST_F(TrackEditing, ACutShowsInTheSumsWhereverItFalls) {
+  WalkNorth(300);
+  Update();
+  Select(256, 260);
+  view.CutSelection();
+  view.UpdateTrackSums();
+  const TrackLayer& track = view.LiveTrack();
+  EXPECT_TRUE(track.SummedPoints()[256].GapAfter);
+  EXPECT_THAT(track.SummedGaps(), ElementsAre(256));
+  EXPECT_NEAR(track.Last()->CumulativeDistance, 2.99 - 0.04, 1e-4);
+}
+
 TEST_F(TrackEditing, CutLeavesAGapAndNoLoneEnd) {
   const struct {
     int from, to;

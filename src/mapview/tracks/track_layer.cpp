@@ -115,6 +115,9 @@ float TrackLayer::UpdateSums(bool join_far_points) {
   double days = 0;
   float highest = 0;
   float lowest = IsEmpty() ? 0 : 10000;
+  std::int64_t rounded_altitudes = 0;
+  summed_points_.resize(Count());
+  if (sums_marks_.empty()) summed_gaps_.clear();
   if (!sums_marks_.empty()) {
     const SumsMark& mark = sums_marks_.back();
     point = mark.point->Next;
@@ -126,8 +129,13 @@ float TrackLayer::UpdateSums(bool join_far_points) {
     if (ContinuesAfter(*mark.point, join_far_points)) {
       km += mark.point->DistanceToNext * kKmPerHalfTurnF;
     }
+    // A cut may have opened a gap after the point since.
+    SummedPoint& marked = summed_points_[mark.index];
+    marked.GapAfter = mark.point->Flags.Has(TrackGapAfter);
+    rounded_altitudes = marked.RoundedAltitudes;
+    summed_gaps_.erase(std::ranges::lower_bound(summed_gaps_, mark.index), summed_gaps_.end());
+    if (marked.GapAfter) summed_gaps_.push_back(mark.index);
   }
-  summed_points_.resize(Count());
   for (; point; point = point->Next) {
     highest = std::max(highest, point->Altitude);
     lowest = std::min(lowest, point->Altitude);
@@ -137,8 +145,11 @@ float TrackLayer::UpdateSums(bool join_far_points) {
     point->Index = index;
     point->CumulativeDistance = static_cast<float>(km);
     point->CumulativeTime = static_cast<float>(days);
-    summed_points_[index] = {point->CumulativeDistance, point->Altitude,
-                             point->Flags.Has(TrackGapAfter)};
+    rounded_altitudes += ScreenRounding(point->Altitude);
+    const bool gap_after = point->Flags.Has(TrackGapAfter);
+    summed_points_[index] = {point->CumulativeDistance, point->Altitude, gap_after,
+                             rounded_altitudes};
+    if (gap_after) summed_gaps_.push_back(index);
     if (point->Next && (index % kSumsMarkSpacing == 0 || point->Next == Last())) {
       // Only one mark stands off the spacing: the newest.
       if (!sums_marks_.empty() && sums_marks_.back().index % kSumsMarkSpacing != 0) {

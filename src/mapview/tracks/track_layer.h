@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -28,6 +29,7 @@ struct SummedPoint {
   float CumulativeDistance;
   float Altitude;
   bool GapAfter;
+  std::int64_t RoundedAltitudes;  // the sum of the altitudes to the metre, up to this point
 };
 
 // A node of a visible list, by its place in the display list, with the reach of the list up to it
@@ -108,8 +110,10 @@ class TrackLayer : private TrackChain {
   float SummedLowestAltitude() const { return summed_lowest_; }
   // The point up to which the sums are valid.
   TrackPoint* SummedTrackEnd() const { return summed_end_; }
-  // The points as the last UpdateSums left them, by Index.
+  // The points as the last UpdateSums left them, by Index, and the Index of each that carries a
+  // gap after it.
   const std::vector<SummedPoint>& SummedPoints() const { return summed_points_; }
+  const std::vector<std::size_t>& SummedGaps() const { return summed_gaps_; }
 
   // The part between the two cursors, in track order, when both are set; else the whole track.
   TrackSection Section() const;
@@ -179,6 +183,7 @@ class TrackLayer : private TrackChain {
   float summed_lowest_ = 0;
   std::vector<SumsMark> sums_marks_;  // in track order
   std::vector<SummedPoint> summed_points_;
+  std::vector<std::size_t> summed_gaps_;
   bool sums_join_far_points_ = false;
   std::optional<ThinningOrder> thinning_;  // from the first thinning on
   std::vector<DisplayNode> display_nodes_;

@@ -70,9 +70,7 @@ class LineDrawer {
     const int rise = steep ? dx : dy;
     const PixelPoint step_x{to.x > from.x ? 1 : -1, 0};
     const PixelPoint step_y{0, to.y > from.y ? 1 : -1};
-    const float slope = static_cast<float>(rise) / static_cast<float>(steps);
-    const int stroke =
-        static_cast<int>(static_cast<float>(width_) * std::sqrt(1 + slope * slope) + 0.5F);
+    const int stroke = StrokeLength(rise, steps);
 
     int error = steps / 2;
     for (int step = 0; step < steps; ++step, ++travelled_) {
@@ -88,6 +86,14 @@ class LineDrawer {
     }
   }
 
+  // How far across the line a step of the walk reaches. A line of one pixel, the most common,
+  // reaches no further at any slope.
+  int StrokeLength(int rise, int steps) const {
+    if (width_ == 1) return 1;
+    const float slope = static_cast<float>(rise) / static_cast<float>(steps);
+    return static_cast<int>(static_cast<float>(width_) * std::sqrt(1 + slope * slope) + 0.5F);
+  }
+
   void Across(PixelPoint start, int length) {
     if (start.y < 0 || start.y >= bounds_.bottom) return;
     Pixel* row = target_.Row(start.y);
@@ -98,7 +104,11 @@ class LineDrawer {
   void Down(PixelPoint start, int length) {
     if (start.x < 0 || start.x >= bounds_.right) return;
     const int end = std::min(start.y + length, bounds_.bottom);
-    for (int y = std::max(start.y, 0); y < end; ++y) target_.Row(y)[start.x] = pixel_;
+    const int begin = std::max(start.y, 0);
+    if (begin >= end) return;
+    const std::ptrdiff_t stride = bounds_.right;
+    Pixel* pixel = target_.Row(begin) + start.x;
+    for (int y = begin; y < end; ++y, pixel += stride) *pixel = pixel_;
   }
 
   Bitmap& target_;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -9,6 +10,13 @@ namespace {
 
 constexpr Colour kBandColour{96, 96, 255};
 constexpr int kBandMargin = 5;  // below the lower scale
+
+// The band spans the map area's width for the whole track.
+inline int ColumnOf(float km, float total_km, const PixelRect& area) {
+  const float share = km / total_km;
+  const int last = area.Width() - 1;
+  return area.left + (share < 1 ? static_cast<int>(share * static_cast<float>(last)) : last);
+}
 
 }  // namespace
 
@@ -51,35 +59,46 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
 }
 
 // One vertex a column, at the mean altitude of the points that fall into it. The paint has just
-// summed the track, so the points are found by their Index.
+// summed the track, so the points are found by their Index; a column's points are found by halving,
+// since the columns follow the distance.
 void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
                                   const Pen& pen) {
   PolylineBuffer& line = view_.Painting.Polyline;
-  const std::vector<SummedPoint>& points = view_.LiveTrack().SummedPoints();
+  const TrackLayer& track = view_.LiveTrack();
+  const std::vector<SummedPoint>& points = track.SummedPoints();
   const auto first = static_cast<std::size_t>(section.First->Index);
   const auto last = static_cast<std::size_t>(section.Last->Index);
   if (last >= points.size() || !EnsurePointBuffer(line, area_.Width())) return;
   const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
+  const float total = view_.Tracks.LiveDistance;
+  const auto column_of = [&](std::size_t i) {
+    return ColumnOf(points[i].CumulativeDistance, total, area_);
+  };
+  const auto rounded_altitudes = [&](std::size_t from, std::size_t to) {
+    return points[to].RoundedAltitudes - (from > 0 ? points[from - 1].RoundedAltitudes : 0);
+  };
 
-  std::int64_t sum = 0;
-  int count = 0;
-  int column = BandColumn(points[first].CumulativeDistance);
-  for (std::size_t i = first; i <= last; ++i) {
-    sum += ScreenRounding(points[i].Altitude);
-    ++count;
-    const bool segment_ends = i == last || (!join && points[i].GapAfter);
-    const int next_column =
-        i + 1 < points.size() ? BandColumn(points[i + 1].CumulativeDistance) : column;
-    if (segment_ends || next_column != column) {
-      const std::int64_t mean = sum / count;
+  for (std::size_t start = first; start <= last;) {
+    std::size_t end = last;
+    if (!join) {
+      const auto gap = std::ranges::lower_bound(track.SummedGaps(), start);
+      if (gap != track.SummedGaps().end() && *gap < end) end = *gap;
+    }
+    for (std::size_t from = start; from <= end;) {
+      const int column = column_of(from);
+      std::size_t to = from;  // the last point of the column
+      for (std::size_t beyond = end + 1; beyond - to > 1;) {
+        const std::size_t middle = to + (beyond - to) / 2;
+        (column_of(middle) == column ? to : beyond) = middle;
+      }
+      const std::int64_t mean =
+          rounded_altitudes(from, to) / static_cast<std::int64_t>(to - from + 1);
       line.push_back({column, BandRow(static_cast<float>(mean), range)});
-      sum = count = 0;
-      column = next_column;
+      from = to + 1;
     }
-    if (segment_ends) {
-      DrawHaloPolyline(canvas_, line, halo, pen);
-      line.clear();
-    }
+    DrawHaloPolyline(canvas_, line, halo, pen);
+    line.clear();
+    start = end + 1;
   }
 }
 
@@ -88,9 +107,7 @@ PixelPoint MapPainter::BandPosition(const TrackPoint& point, const AltitudeRange
 }
 
 int MapPainter::BandColumn(float km) const {
-  const float share = km / view_.Tracks.LiveDistance;
-  const int last = area_.Width() - 1;
-  return area_.left + (share < 1 ? static_cast<int>(share * static_cast<float>(last)) : last);
+  return ColumnOf(km, view_.Tracks.LiveDistance, area_);
 }
 
 int MapPainter::BandRow(float altitude, const AltitudeRange& range) const {
