@@ -6,6 +6,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <thread>
 
 #include "app/lifecycle.h"
@@ -13,6 +15,7 @@
 #include "core/text/format.h"
 #include "gps/gps_fix.h"
 #include "platform/gfx/picture.h"
+#include "platform/system/device_folder.h"
 #include "receiver/sentences.h"
 #include "support/http_server.h"
 
@@ -58,6 +61,25 @@ class Executable : public RealProgram {
     }));
   }
 
+  // By name, with their bytes.
+  std::map<std::string, std::string> ProgramFiles() const {
+    std::map<std::string, std::string> files;
+    const std::filesystem::path folder = device.HostPath(kDeviceProgramFolder);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(file), {}};
+    }
+    return files;
+  }
+
+  static int Occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) {
+      ++count;
+    }
+    return count;
+  }
+
   static int SavedPointCount() {
     const RunObjects objects({0, 0, 240, 320});
     LoadTrackLayer(kLiveLayer, TrackLayerFile(kLiveLayer));
@@ -92,7 +114,12 @@ TEST_F(Executable, WhatIsRecordedOnAFullDiskIsSavedOnceThereIsRoomAgain) {
   EXPECT_EQ(SavedPointCount(), 10);
 }
 
-TEST_F(Executable, SigtermOnAFullDiskEndsItAtOnceWhateverBoxIsOpen) {
+TEST_F(Executable, SigtermOnAFullDiskEndsItAtOnceWhateverBoxIsOpenAndLeavesEveryFile) {
+  StartWithReceiver();
+  Record(2);
+  EXPECT_EQ(End(SIGTERM), 0);
+  const std::map<std::string, std::string> saved = ProgramFiles();
+
   StartWithReceiver();
   Record(3);
   FillDisk(true);
@@ -102,6 +129,9 @@ TEST_F(Executable, SigtermOnAFullDiskEndsItAtOnceWhateverBoxIsOpen) {
   // Rather than hang on a box that nobody may be there to see.
   EXPECT_EQ(program->Wait(10'000), 0);
   EXPECT_EQ(device.Journal().size(), 120u) << "the journal still holds the track";
+  EXPECT_EQ(ProgramFiles(), saved);
+  const std::string errors = program->Errors();
+  EXPECT_EQ(Occurrences(errors, "the disk is full"), 1) << errors;
 }
 
 TEST_F(Executable, ASecondStartLeavesAtOnceAndSigtermSavesFromWithinAMenu) {
