@@ -15,6 +15,7 @@
 #include "platform/system/file_system.h"
 #include "support/dice.h"
 #include "support/image_magick.h"
+#include "support/text_lines.h"
 #include "tiles/tile_cache.h"
 
 namespace wexa {
@@ -33,17 +34,6 @@ constexpr std::wstring_view kTextFiles[] = {
 };
 
 std::string Narrow(std::wstring_view name) { return WideToNarrow(name); }
-
-// The points come back in another order at every start.
-std::multiset<std::string> Lines(std::string_view text) {
-  std::multiset<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    lines.emplace(text.substr(start, end + 1 - start));
-    start = end + 1;
-  }
-  return lines;
-}
 
 std::string TrackLines(double first_time) {
   std::string lines;
@@ -126,7 +116,7 @@ TEST_F(DamagedFiles, WhatTheProgramWritesReadsAsWholeAndComesBackTheSame) {
   Run();
   EXPECT_THAT(SetAside(), IsEmpty());
   for (const auto name : kTextFiles) {
-    EXPECT_EQ(Lines(Read(name)), Lines(Whole(name))) << Narrow(name);
+    EXPECT_EQ(TextLines(Read(name)), TextLines(Whole(name))) << Narrow(name);
   }
   EXPECT_THAT(boxes.Texts(), Each(StartsWith(L"Do you want to continue")));
 }
@@ -253,13 +243,13 @@ TEST_F(DamagedFiles, NoFaultOfAFileLosesWhatItHeld) {
     for (const std::string& fault : faults) {
       Write(file, fault);
       Run();
-      std::vector<std::multiset<std::string>> kept = {Lines(Read(file))};
+      std::vector<std::multiset<std::string>> kept = {TextLines(Read(file))};
       for (const auto& name : SetAside()) {
-        kept.push_back(Lines(Read(name)));
+        kept.push_back(TextLines(Read(name)));
         RemoveFile(ProgramFile(name));
       }
       if (!fault.empty()) {
-        EXPECT_THAT(kept, Contains(HoldsEvery(Lines(fault))))
+        EXPECT_THAT(kept, Contains(HoldsEvery(TextLines(fault))))
             << Narrow(file) << " as " << testing::PrintToString(fault);
       }
       Write(file, whole);
