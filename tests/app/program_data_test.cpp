@@ -172,8 +172,8 @@ TEST_F(ProgramData, AFullDiskIsReportedAndLeavesEveryFileWhole) {
     const FileSizeLimit full_disk(20);
     SaveModifiedData(SaveScope::kEverything);
   }
-  EXPECT_THAT(boxes.Texts(), testing::Each(L"Unable to save: the disk is full!"));
-  EXPECT_EQ(boxes.Texts().size(), 4u);
+  // Every file fails alike: one box says so for all of them.
+  EXPECT_THAT(boxes.Texts(), testing::ElementsAre(L"Unable to save: the disk is full!"));
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(kDataFiles[i]), before[i]);
 }
 

@@ -103,9 +103,15 @@ void ShowSaveFailure(std::wstring_view usual) {
   ShowError(SaveFailureText(usual));
 }
 
-DiskFullToldOnce::DiskFullToldOnce() { disk_full_telling = DiskFullTelling::kOnce; }
+// A scope inside another leaves the telling to the outermost one, which may have told already.
+DiskFullToldOnce::DiskFullToldOnce()
+    : outermost_(disk_full_telling == DiskFullTelling::kEveryTime) {
+  if (outermost_) disk_full_telling = DiskFullTelling::kOnce;
+}
 
-DiskFullToldOnce::~DiskFullToldOnce() { disk_full_telling = DiskFullTelling::kEveryTime; }
+DiskFullToldOnce::~DiskFullToldOnce() {
+  if (outermost_) disk_full_telling = DiskFullTelling::kEveryTime;
+}
 
 bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
                   const std::function<void(BufferedFile&)>& write) {

@@ -75,14 +75,17 @@ std::wstring_view SaveFailureText(std::wstring_view usual);
 // Shows that box, captioned "Error!".
 void ShowSaveFailure(std::wstring_view usual);
 
-// While one lives, a full disk is told only at the first save that it fails: at the exit every file
-// would fail alike, each with a box of its own.
+// While one lives, a full disk is told only at the first save that it fails: when several files are
+// saved together every one would fail alike, each with a box of its own. Scopes may nest.
 class DiskFullToldOnce {
  public:
   DiskFullToldOnce();
   ~DiskFullToldOnce();
   DiskFullToldOnce(const DiskFullToldOnce&) = delete;
   DiskFullToldOnce& operator=(const DiskFullToldOnce&) = delete;
+
+ private:
+  bool outermost_;
 };
 
 struct SaveTexts {

@@ -4,6 +4,7 @@
 
 #include "app/soft_timers.h"
 #include "app/storage/config_file.h"
+#include "app/storage/data_file.h"
 #include "app/storage/maps_file.h"
 #include "app/storage/points_file.h"
 #include "app/storage/route_file.h"
@@ -34,6 +35,7 @@ void SaveModifiedData(SaveScope scope) {
   const bool everything = scope == SaveScope::kEverything;
   if (saving && !everything) return;
   const bool was_saving = std::exchange(saving, true);
+  const DiskFullToldOnce told_once;
   if (everything || StateFlags.Has(ConfigModified)) SaveConfig();
   if (everything || StateFlags.Has(MapsModified)) SaveMapsFile();
   if (everything || StateFlags2.Has(TileCacheModified)) SaveTileCache();
