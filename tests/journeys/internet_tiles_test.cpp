@@ -50,6 +50,15 @@ int TilesInIndex(const JourneyDevice& device) {
   return listed;
 }
 
+// The tile that holds Paris at level 13, a band of magenta then cyan, and no other.
+HttpServer::Handler ServeParisTile() {
+  return [tile = Convert("-size 64x256 xc:magenta -size 192x256 xc:cyan +append png:-")](
+             const ServedRequest& request) {
+    const bool wanted = request.target == "/mapnik_tiles/12/2074/1409.png";
+    return wanted ? ServedReply{tile} : ServedReply{"Not found", 404};
+  };
+}
+
 class InternetTiles : public Journey {
  protected:
   // At level 13, where Paris lies 27 pixels east and south of the corner of its tile.
@@ -77,11 +86,7 @@ class InternetTiles : public Journey {
 
 TEST_F(InternetTiles, ATileShowsUnderTheMovingMapAndAgainWithTheServerGone) {
   InEarlierRun([&] {
-    const std::string tile = Convert("-size 64x256 xc:magenta -size 192x256 xc:cyan +append png:-");
-    const HttpServer server([&](const ServedRequest& request) {
-      const bool wanted = request.target == "/mapnik_tiles/12/2074/1409.png";
-      return wanted ? ServedReply{tile} : ServedReply{"Not found", 404};
-    });
+    const HttpServer server(ServeParisTile());
     UseServer(device, server);
     StartInParis();
     WaitForTile({-27, -28});
@@ -100,11 +105,7 @@ TEST_F(InternetTiles, ATileShowsUnderTheMovingMapAndAgainWithTheServerGone) {
 
 TEST_F(InternetTiles, TilesFetchedBeforeAKillAreKnownAtTheNextStart) {
   InEarlierRun([&] {
-    const std::string tile = Convert("-size 64x256 xc:magenta -size 192x256 xc:cyan +append png:-");
-    const HttpServer server([&](const ServedRequest& request) {
-      const bool wanted = request.target == "/mapnik_tiles/12/2074/1409.png";
-      return wanted ? ServedReply{tile} : ServedReply{"Not found", 404};
-    });
+    const HttpServer server(ServeParisTile());
     UseServer(device, server);
     StartInParis();
     WaitForTile({-27, -28});
