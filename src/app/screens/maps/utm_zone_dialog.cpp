@@ -4,6 +4,7 @@
 
 #include "app/screens/framework/fields/stepped_field.h"
 #include "core/geo/utm.h"
+#include "core/globals/state_flags.h"
 #include "mapview/map_view.h"
 #include "resources/dialogs/utm_zone.h"
 
@@ -32,6 +33,8 @@ class UtmZoneDialogProc final : public DialogScreen {
 
   void OnOk() override {
     MainMapView->UtmZone = Check(kSouthBox).IsChecked() ? -zone_.Read() : zone_.Read();
+    // The zone is a setting: the next import proposes it again, also after a crash.
+    StateFlags.Set(ConfigModified);
     End(kOk);
   }
 

@@ -74,8 +74,10 @@ TEST_F(MapsScreens, AnImportAsksForTheZoneUntilItHasOneAndSkipsWhatIsListed) {
   Ui().Type(utm_zone::kZone, L"57");
   Ui().Press(L"-");
   Ui().Tick(L"South hemisphere");
+  StateFlags.Clear(ConfigModified);
   Ui().Press(L"OK");
   ExpectBox(L" 2 files imported");
+  EXPECT_TRUE(StateFlags.Has(ConfigModified)) << "the zone is proposed again at the next start";
   // By GeoConvert.
   EXPECT_NEAR(BoundsOf(1).South, -33.87665, 0.0003);
   EXPECT_NEAR(BoundsOf(1).West, 151.16191, 0.0003);
