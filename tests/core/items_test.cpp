@@ -171,6 +171,29 @@ TEST(Tracks, MergingWeighsByCountAndTurnsTheShortWay) {
   }
 }
 
+TEST(Tracks, PointsAcrossLongitude180AreNearAndMergeThere) {
+  const HalfTurn kLine = 1;
+  const struct {
+    HalfTurn first;
+    HalfTurn second;
+    HalfTurn merged;
+  } cases[] = {
+      {kLine - 20 * kMetre, -kLine + 20 * kMetre, kLine - 10 * kMetre},
+      {-kLine + 20 * kMetre, kLine - 20 * kMetre, -kLine + 10 * kMetre},
+      {-kLine, kLine - 40 * kMetre, -kLine - 10 * kMetre + 2},
+      {kLine - 30 * kMetre, kLine - 70 * kMetre, kLine - 40 * kMetre},
+  };
+  for (const auto [first, second, merged] : cases) {
+    TrackChain track;
+    track.Append().Set({.longitude = first, .merged_fix_count = 3});
+    track.Append().Set({.longitude = second});
+    EXPECT_NEAR(track.First()->DistanceToNext / kMetre, 40, 1e-3);
+    EXPECT_FALSE(track.Last()->Flags.Has(TrackGapBefore));
+    track.MergeWithNext(*track.First());
+    EXPECT_NEAR(track.First()->Longitude / kMetre, merged / kMetre, 1e-3);
+  }
+}
+
 TEST(Tracks, CursorsStepOffADeletedPoint) {
   TrackChain track;
   TrackPoint* const points[] = {&track.Append(), &track.Append(), &track.Append()};

@@ -14,7 +14,8 @@ constexpr int kRingMemoryError = 3001;
 
 float HalfTurnsBetween(HalfTurn longitude1, HalfTurn latitude1, HalfTurn longitude2,
                        HalfTurn latitude2) {
-  const double east = (longitude1 - longitude2) * std::cos((latitude1 + latitude2) * kPi / 2);
+  const double east =
+      LongitudeStep(longitude2, longitude1) * std::cos((latitude1 + latitude2) * kPi / 2);
   const double north = latitude1 - latitude2;
   return static_cast<float>(std::sqrt(east * east + north * north));
 }

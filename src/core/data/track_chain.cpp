@@ -23,8 +23,10 @@ TrackSample MeanSample(const TrackPoint& a, const TrackPoint& b) {
     const double sum = double{a.*field} * a.MergedFixCount + double{b.*field} * b.MergedFixCount;
     return static_cast<Value>(sum / count);
   };
+  // Weighed from the first point, so that two across longitude 180 stay there.
+  const HalfTurn east = LongitudeStep(a.Longitude, b.Longitude) * b.MergedFixCount / count;
   return {
-      .longitude = mean(&TrackPoint::Longitude),
+      .longitude = WrapLongitude(a.Longitude + east),
       .latitude = mean(&TrackPoint::Latitude),
       .speed = mean(&TrackPoint::Speed),
       .altitude = mean(&TrackPoint::Altitude),

@@ -61,7 +61,7 @@ void TrackPoint::UpdateDistanceToNext() {
   DistanceToNext = 0;
   if (!Next) return;
   const double mean_cos = std::cos((LatitudeRadians + Next->LatitudeRadians) / 2);
-  const auto east = static_cast<float>((Longitude - Next->Longitude) * mean_cos);
+  const auto east = static_cast<float>(LongitudeStep(Next->Longitude, Longitude) * mean_cos);
   const auto north = static_cast<float>(Latitude - Next->Latitude);
   const auto up = static_cast<float>((Altitude - Next->Altitude) / kMetresPerHalfTurn);
   DistanceToNext = std::sqrt(east * east + north * north + up * up);

@@ -65,7 +65,7 @@ class Recorder {
   }
 
   bool IsNear(const TrackSample& fix, const TrackPoint& last) const {
-    return std::hypot(fix.longitude - last.Longitude, fix.latitude - last.Latitude) <
+    return std::hypot(LongitudeStep(last.Longitude, fix.longitude), fix.latitude - last.Latitude) <
            min_distance_km_ / kKmPerHalfTurn;
   }
 

@@ -14,8 +14,10 @@ void TrackAverager::Add(const TrackSample& fix) {
     course -= 360;
   }
 
+  // Each fix counts from the first, so that fixes on both sides of longitude 180 stay there.
+  if (IsEmpty()) first_longitude_ = fix.longitude;
   ++count_;
-  longitude_ += fix.longitude;
+  longitude_ += LongitudeStep(first_longitude_, fix.longitude);
   latitude_ += fix.latitude;
   speed_ += fix.speed;
   altitude_ += fix.altitude;
@@ -27,7 +29,7 @@ void TrackAverager::Add(const TrackSample& fix) {
 }
 
 TrackSample TrackAverager::Mean() const {
-  return {.longitude = longitude_ / count_,
+  return {.longitude = WrapLongitude(first_longitude_ + longitude_ / count_),
           .latitude = latitude_ / count_,
           .speed = static_cast<float>(speed_ / count_),
           .altitude = static_cast<float>(altitude_ / count_),

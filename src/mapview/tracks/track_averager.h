@@ -20,7 +20,8 @@ class TrackAverager {
 
  private:
   int count_ = 0;
-  HalfTurn longitude_ = 0;
+  HalfTurn first_longitude_ = 0;
+  HalfTurn longitude_ = 0;  // east of the first
   HalfTurn latitude_ = 0;
   double speed_ = 0;
   double altitude_ = 0;

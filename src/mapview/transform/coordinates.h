@@ -39,9 +39,9 @@ inline float NorthOffset(HalfTurnPosition from, HalfTurnPosition to) {
   return static_cast<float>(to.Latitude - from.Latitude);
 }
 
-// Shortened by the cosine of the mean latitude.
+// Shortened by the cosine of the mean latitude, and the short way round.
 inline float EastOffset(HalfTurnPosition from, HalfTurnPosition to) {
-  return static_cast<float>((to.Longitude - from.Longitude) *
+  return static_cast<float>(LongitudeStep(from.Longitude, to.Longitude) *
                             std::cos((to.Latitude + from.Latitude) * kPi / 2));
 }
 
