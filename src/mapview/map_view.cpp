@@ -74,12 +74,16 @@ void MapView::SetStatusMessage(std::wstring_view text, std::wstring_view second)
   StatusMessage = CopyWide(message, kStatusMessageSize);
 }
 
-Point& MapView::GpsPoint() {
+void MapView::TakeLiveFix() {
   Fix = Live.Values();
   Point& point = *Points.Gps;
   if (Fix.HasPosition) point.SetLatLon(Fix.Latitude, Fix.Longitude);
   point.Flags.Set(PointNoFix, !Fix.IsCurrent);
-  return point;
+}
+
+Point& MapView::GpsPoint() {
+  TakeLiveFix();
+  return *Points.Gps;
 }
 
 }  // namespace wexa

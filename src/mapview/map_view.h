@@ -150,7 +150,6 @@ class MapView {
   void SetCentre(HalfTurnPosition centre);
   void SetTurningView(bool on);
   void SetAutoZoom();
-  void ChooseAutoZoom() { SetAutoZoom(); }
   void SetManualZoom();
   void SetProportionalZoom();
   bool IsManualZoom() const {
@@ -171,7 +170,9 @@ class MapView {
   // Appends the fix whatever the mode, as the replay of the journal must: without smoothing, it is
   // followed by RecomputeTrackAverages. Takes the track lock.
   void AddFix(const GpsFix& fix, bool smooth);
-  // UI thread: the GPS point, and Fix, brought up to the newest fix.
+  // UI thread: brings Fix and the GPS point up to the newest fix.
+  void TakeLiveFix();
+  // The GPS point once TakeLiveFix has run.
   Point& GpsPoint();
 
   // ---- Tracks. These take the track lock, and any thread may call them.
@@ -237,9 +238,8 @@ class MapView {
 
   // ---- Route
 
-  // The new entry's index, or -1 for null, an unknown number or a point without a position.
+  // The new entry's index, or -1 for null or a point without a position.
   int AddToRoute(Point* point);
-  int AddRoutePointById(int number);
   // A route-only point that loses its last entry is deleted, or with ModeDeleteImportedPoints
   // clear becomes an ordinary point.
   void RemoveRouteEntry(int index);

@@ -7,7 +7,7 @@ int MapView::UpdateView(const PixelRect& map_area) {
   Transform.SetMapArea(map_area);
   StatusMessage.clear();
   if (replay_interrupted_.exchange(false)) StartManualPan();
-  GpsPoint();
+  TakeLiveFix();
   // Imports come in one burst, so the index has served by now.
   Points.DropIndex();
   Tracks.LiveDistance = LiveTrack().UpdateSums(ModeFlags.Has(ModeJoinFarPoints));

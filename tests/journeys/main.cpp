@@ -12,6 +12,7 @@
 
 #include "support/child_process.h"
 #include "support/fresh_globals.h"
+#include "support/temp_device.h"
 
 // The program starts once in a process, so when more than one journey is chosen, each runs alone
 // in a process of its own: this binary again, with a filter of its one name. The order and the
@@ -116,6 +117,7 @@ int RunEachAlone(const std::string& self, std::vector<std::string> journeys) {
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
+  const wexa::ScratchRuntimeFolder runtime;
   if (!GTEST_FLAG_GET(list_tests) && !wexa::NamesOne(GTEST_FLAG_GET(filter))) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     const std::vector<std::string> journeys = wexa::ChosenJourneys(self);

@@ -31,6 +31,12 @@ void CutOffFromHost(const std::string& scratch) {
   for (const char* name : kProxyVariables) unsetenv(name);
 }
 
+std::string MakeScratchFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "wexa-test-XXXXXX";
+  EXPECT_NE(mkdtemp(path.data()), nullptr);
+  return path;
+}
+
 unsigned long SetFileSizeLimit(unsigned long bytes) {
   rlimit limit{};
   getrlimit(RLIMIT_FSIZE, &limit);
@@ -41,9 +47,8 @@ unsigned long SetFileSizeLimit(unsigned long bytes) {
 
 }  // namespace
 
-TempDevice::TempDevice(std::string_view device_ini)
-    : scratch_(std::filesystem::temp_directory_path() / "wexa-test-XXXXXX") {
-  EXPECT_NE(mkdtemp(scratch_.data()), nullptr);
+TempDevice::TempDevice(std::string_view device_ini) : scratch_(MakeScratchFolder()) {
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) previous_runtime_ = runtime;
   root_ = scratch_ + "/device";
   setenv("WEXA_DEVICE", root_.c_str(), 1);
   CutOffFromHost(scratch_);
@@ -54,8 +59,14 @@ TempDevice::TempDevice(std::string_view device_ini)
   ReloadDeviceSettings();
 }
 
-// $WEXA_DEVICE stays, so that a straggling write cannot reach the user's own device folder.
+// $WEXA_DEVICE stays, so that a straggling write cannot reach the user's own device folder. The
+// runtime folder is given back, or Qt would make this one again for the next test.
 TempDevice::~TempDevice() {
+  if (previous_runtime_.empty()) {
+    unsetenv("XDG_RUNTIME_DIR");
+  } else {
+    setenv("XDG_RUNTIME_DIR", previous_runtime_.c_str(), 1);
+  }
   std::error_code ignored;
   std::filesystem::remove_all(scratch_, ignored);
 }
@@ -82,6 +93,16 @@ std::string TempDevice::Read(std::wstring_view device_path) const {
 
 bool TempDevice::Exists(std::wstring_view device_path) const {
   return GetFileInfo(device_path).has_value();
+}
+
+ScratchRuntimeFolder::ScratchRuntimeFolder() : path_(MakeScratchFolder()) {
+  setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+}
+
+ScratchRuntimeFolder::~ScratchRuntimeFolder() {
+  unsetenv("XDG_RUNTIME_DIR");
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes) : previous_(SetFileSizeLimit(bytes)) {}

@@ -29,6 +29,21 @@ class TempDevice {
  private:
   std::string scratch_;
   std::string root_;
+  std::string previous_runtime_;
+};
+
+// The folder of this process's runtime files (Qt makes one where none is named) while it lives, in
+// place of the host's; it goes with everything in it. A test binary's main holds one, so that a
+// run leaves nothing behind in the temporary folder.
+class ScratchRuntimeFolder {
+ public:
+  ScratchRuntimeFolder();
+  ~ScratchRuntimeFolder();
+  ScratchRuntimeFolder(const ScratchRuntimeFolder&) = delete;
+  ScratchRuntimeFolder& operator=(const ScratchRuntimeFolder&) = delete;
+
+ private:
+  std::string path_;
 };
 
 // While it lives, no file of this process can grow beyond `bytes`: a full disk.

@@ -50,8 +50,6 @@ JournalWrite AppendToTrackJournal(const GpsFix& fix) {
 
 void TruncateTrackJournal() { OpenTrackJournal(File::Mode::kTruncate).Close(); }
 
-bool TrackJournalHoldsFixes() { return TrackJournalRecords() > 0; }
-
 std::uint64_t TrackJournalRecords() {
   const auto journal = GetFileInfo(TrackJournalFile());
   return journal && !journal->is_folder ? journal->size / kGpsFixRecordSize : 0;

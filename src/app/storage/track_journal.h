@@ -21,7 +21,6 @@ enum class JournalWrite { kWritten, kDiskFull, kFailed };
 JournalWrite AppendToTrackJournal(const GpsFix& fix);
 void TruncateTrackJournal();
 
-bool TrackJournalHoldsFixes();
 // The whole records; a torn one at the end is the next append's to overwrite.
 std::uint64_t TrackJournalRecords();
 std::optional<GpsFix> TrackJournalFix(std::uint64_t record);

@@ -43,9 +43,6 @@ struct TrackSample {
 // One point of a track: standalone, or linked into a TrackChain, which then owns it.
 class TrackPoint {
  public:
-  // Clears a standalone point.
-  void Init() { *this = TrackPoint(); }
-
   // Stores the sample, normalises, and applies the gap rule against the previous point.
   void Set(const TrackSample& sample, float minimum_gap_km = 0);
   // What Set would take to make a copy, flags included.

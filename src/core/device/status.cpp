@@ -29,9 +29,4 @@ BatteryStatus GetBatteryStatus() {
 
 std::uint64_t GetAvailableMemory() { return ReadMemoryState().available; }
 
-std::uint64_t GetUsedMemory() {
-  const MemoryState memory = ReadMemoryState();
-  return memory.total - std::min(memory.available, memory.total);
-}
-
 }  // namespace wexa

@@ -17,6 +17,5 @@ BatteryStatus GetBatteryStatus();
 
 // In bytes.
 std::uint64_t GetAvailableMemory();
-std::uint64_t GetUsedMemory();
 
 }  // namespace wexa

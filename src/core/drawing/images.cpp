@@ -2,8 +2,6 @@
 
 namespace wexa {
 
-Picture ScaleBitmapSquare(const Picture& picture, int size) { return picture.Scaled({size, size}); }
-
 ImageList BuildImageList(int size, std::initializer_list<std::string_view> picture_names) {
   ImageList images(size);
   for (const std::string_view name : picture_names) images.Add(EmbeddedPicture(name));

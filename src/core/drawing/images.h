@@ -8,9 +8,6 @@
 
 namespace wexa {
 
-// The whole picture, stretched to a square.
-Picture ScaleBitmapSquare(const Picture& picture, int size);
-
 // The program's own pictures ("pictures/group.png") as squares of `size`, indexed in this order.
 ImageList BuildImageList(int size, std::initializer_list<std::string_view> picture_names);
 

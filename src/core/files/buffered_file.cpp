@@ -52,10 +52,6 @@ bool BufferedFile::Open(std::wstring_view path, Mode mode) {
   return true;
 }
 
-bool BufferedFile::OpenNarrow(std::string_view path, Mode mode) {
-  return Open(NarrowToWide(path), mode);
-}
-
 bool BufferedFile::Close() {
   const bool succeeded = IsWriting() ? Flush() && handle_->file.Close() : IsOpen() && !failed_;
   Discard();

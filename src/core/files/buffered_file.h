@@ -35,7 +35,6 @@ class BufferedFile {
 
   // Closes any open file first.
   [[nodiscard]] bool Open(std::wstring_view path, Mode mode);
-  [[nodiscard]] bool OpenNarrow(std::string_view path, Mode mode);
 
   // False when something could not be read, or written: the old file is then still whole. Every
   // save must look at this; the results of the single writes need no test.

@@ -118,7 +118,6 @@ class ItemArray {
                      [key](const Item* a, const Item* b) { return a->*key < b->*key; });
   }
   static void SortArrayByFirstKey(Array& array) { SortArray(array, &ListItem::SortKey1); }
-  static void SortArrayBySecondKey(Array& array) { SortArray(array, &ListItem::SortKey2); }
   void SortByFirstKey() { SortArrayByFirstKey(items_); }
 
   static void MoveToEndIn(Array& array, const Item* item) {

@@ -24,10 +24,6 @@ int CompareFolded(std::basic_string_view<Char> a, std::basic_string_view<Char> b
 
 }  // namespace
 
-std::string CopyString(std::string_view text, std::size_t size) {
-  return std::string(Fitted(text, size));
-}
-
 std::wstring CopyWide(std::wstring_view text, std::size_t size) {
   return std::wstring(Fitted(text, size));
 }

@@ -9,7 +9,6 @@ namespace wexa {
 // A `size` here is that of a stored field, terminator included: size 64 keeps 63 characters.
 inline constexpr std::size_t kAnySize = std::string_view::npos;
 
-std::string CopyString(std::string_view text, std::size_t size);
 std::wstring CopyWide(std::wstring_view text, std::size_t size);
 
 // 8-bit text is Latin-1.

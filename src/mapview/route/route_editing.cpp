@@ -21,7 +21,6 @@ int MapView::AddToRoute(Point* point) {
   return point && point->Flags.Has(PointPositionSet) ? Navigation.Route.Add(point) : -1;
 }
 
-int MapView::AddRoutePointById(int number) { return AddToRoute(Points.Index().FindNumber(number)); }
 
 void MapView::MoveRouteEntryUp(int index) { Navigation.MoveEntry(index, index - 1); }
 

@@ -149,7 +149,7 @@ void MapView::ComputeStatistics(TrackSection section) {
   writer.Resources(Maps, Points.PointsList.Count());
   if (!section.First || !section.Last) return;
 
-  GpsPoint();
+  TakeLiveFix();
   Statistics.Summary = SummariseSection(section, ModeFlags.Has(ModeJoinFarPoints));
   writer.Section(Statistics.Summary, Tracks.BudgetOf(kLiveLayer));
   writer.LiveValues(Fix, StabilisedCourse());

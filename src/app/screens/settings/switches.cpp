@@ -28,7 +28,7 @@ void CycleZoomMode() {
   } else if (!view.ModeFlags.Has(ModeSpeedZoom)) {
     view.SetProportionalZoom();
   } else {
-    view.ChooseAutoZoom();
+    view.SetAutoZoom();
   }
   StateFlags.Set(ConfigModified);
 }
