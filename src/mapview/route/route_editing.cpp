@@ -21,7 +21,6 @@ int MapView::AddToRoute(Point* point) {
   return point && point->Flags.Has(PointPositionSet) ? Navigation.Route.Add(point) : -1;
 }
 
-
 void MapView::MoveRouteEntryUp(int index) { Navigation.MoveEntry(index, index - 1); }
 
 void MapView::MoveRouteEntryDown(int index) { Navigation.MoveEntry(index, index + 1); }
