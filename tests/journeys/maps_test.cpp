@@ -4,6 +4,8 @@
 #include "resources/dialogs/map_correction.h"
 #include "resources/dialogs/map_dialog.h"
 #include "resources/dialogs/maps_list.h"
+#include "resources/dialogs/utm_zone.h"
+#include "support/eventually.h"
 #include "support/image_magick.h"
 #include "support/ozi_calibration.h"
 
@@ -78,6 +80,34 @@ TEST_F(Maps, AFolderOfCalibrationFilesIsImportedDrawnAndKept) {
   });
   StartWithFix();
   expect_both_maps();
+}
+
+// The zone is a setting like any other: it is on disk within a second, so a kill keeps it too.
+TEST_F(Maps, TheZoneChosenAtAnImportIsKeptAfterAKill) {
+  device.Write(L"\\Sydney\\harbour.png", Convert("-size 100x100 xc:magenta png24:-"));
+  device.Write(L"\\Sydney\\harbour.map",
+               OziCalibration("harbour.png", 100, {330'000, 6'250'000, 331'000, 6'251'000}));
+  InEarlierRun([&] {
+    Start();
+    const std::string settings = device.Config();
+    OpenList();
+    ui->Press(L"Import a dir.");
+    ui->PickTreeEntry(file_select::kTree, {L"\\", L"Sydney"});
+    ui->Press(L"OK");
+    ui->Press(L"No");
+    ui->Type(utm_zone::kZone, L"56");
+    ui->Tick(L"South hemisphere");
+    ui->Press(L"OK");
+    EXPECT_EQ(ui->BoxText(), L" 1 files imported");
+    ui->Press(L"OK");
+    ui->Press(L"Back");
+    EXPECT_TRUE(Eventually([&] {
+      clock.Advance(500);
+      return device.Config() != settings;
+    }));
+  });
+  Start();
+  EXPECT_EQ(ui->Call([] { return MainMapView->UtmZone; }), -56);
 }
 
 TEST_F(Maps, AMapTooBigForTheMemoryAllowedSaysSoAndLoadsOnceThereIsMore) {

@@ -67,7 +67,7 @@ bool SkipPastSeparator(std::string_view& fields) {
 // Takes the next field. Nothing unless it is a number from `least` to `most`.
 std::optional<int> TakeNumber(std::string_view& fields, int least = Limits::min(),
                               int most = Limits::max()) {
-  if (!fields.empty() && !IsWholeNumber(fields.substr(0, fields.find(kRecordSeparator)))) {
+  if (!fields.empty() && !IsOneNumber(fields.substr(0, fields.find(kRecordSeparator)))) {
     LineCheck::NoteDamagedField();
   }
   const std::optional<int> number = ScanInt(fields);

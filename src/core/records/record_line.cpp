@@ -76,7 +76,7 @@ int RecordLine::ReadInt() { return ScanInt(ReadNumber()).value_or(0); }
 std::string_view RecordLine::ReadNumber() {
   const bool present = !rest_.empty();
   const std::string_view field = ReadPlain();
-  if (present && !IsWholeNumber(field)) LineCheck::NoteDamagedField();
+  if (present && !IsOneNumber(field)) LineCheck::NoteDamagedField();
   return field;
 }
 

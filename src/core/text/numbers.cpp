@@ -50,7 +50,7 @@ std::optional<double> ScanDouble(std::wstring_view text) { return ScanDouble(Asc
 
 std::optional<double> TakeDouble(std::string_view& text) { return Take<double>(text); }
 
-bool IsWholeNumber(std::string_view text) {
+bool IsOneNumber(std::string_view text) {
   const std::string_view digits = SkipLead(text);
   double value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

@@ -18,7 +18,8 @@ std::optional<double> ScanDouble(std::wstring_view text);
 // The same, and the number is taken off the text. Without a number the text stays as it is.
 std::optional<double> TakeDouble(std::string_view& text);
 
-// The text is one number and nothing else, as "%d" or "%f" write one (so "nan" is one too).
-bool IsWholeNumber(std::string_view text);
+// The text is one number and nothing else, whole or not, as "%d" or "%f" write one (so "nan" is
+// one too).
+bool IsOneNumber(std::string_view text);
 
 }  // namespace wexa

@@ -5,11 +5,10 @@
 #include "core/globals/windows.h"
 #include "mapview/map_view.h"
 #include "platform/ui/screen.h"
+#include "resources/dialogs/quick_menu.h"
 
 namespace wexa {
 namespace {
-
-constexpr int kQuickMenuTemplate = 225;
 
 // While it lives a dialog is open; afterwards the one that opened it is the current one again.
 class DialogScope {
@@ -36,7 +35,7 @@ class DialogScope {
 
 DialogResult RunTemplate(const DialogTemplate& layout, bool landscape, DialogScreen& screen) {
   const bool on_watch = MainMapView && MainMapView->ViewState.Has(ViewDriftAlarm);
-  if (on_watch && layout.id != kQuickMenuTemplate) {
+  if (on_watch && &layout != &quick_menu::kPortrait) {
     RunQuickMenu();
     return kCancelled;
   }
