@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <random>
+
 #include "walk.h"
 
 namespace wexa {
@@ -73,6 +77,57 @@ TEST_F(StatisticsWalk, AClimbAndADescentTakeTheTimeOfTheirOwnSteps) {
   EXPECT_NEAR(Seconds(summary.Descent.Time), 30, 0.01);
   EXPECT_NEAR(summary.Descent.Speed, 30 * kStepKm / 30 * 3600, 0.01);
   EXPECT_EQ(Text(kStatClimbSpeed), L"35.0km/h");
+}
+
+// A walk north at 5 km/h, a fix a second, over ground of the given height in metres along the way.
+// The truth is taken from the ground itself, every 10 cm.
+TEST_F(StatisticsWalk, ClimbAndDescentAreThoseOfTheGroundAndNotOfTheReceiversWandering) {
+  constexpr double kMetresPerFix = 5 / 3.6;
+  constexpr int kFixes = 4500;
+  using Height = std::function<double(double)>;
+  const Height two_hills = [](double x) {
+    return 200 + 40 * std::sin(x / 1500 * 2 * kPi) + 10 * std::sin(x / 700 * 2 * kPi);
+  };
+  const Height flat = [](double) { return 100.0; };
+  // The altitude that a receiver gives wanders by half a metre a second, up to 3 m either way.
+  const auto wandering = [](unsigned seed) -> Height {
+    return [random = std::mt19937(seed), offset = 0.0](double) mutable {
+      offset = std::clamp(offset + (random() % 2 ? 0.5 : -0.5), -3.0, 3.0);
+      return 100 + offset;
+    };
+  };
+  const struct {
+    const char* what;
+    Height ground;
+    Height measured;
+    int budget_index;   // a budget of 1000 points thins the track
+    double most_wrong;  // metres, of the climb and of the descent
+  } cases[] = {
+      {"two hills", two_hills, two_hills, 3, 3.5},
+      {"two hills, thinned", two_hills, two_hills, 0, 3.5},
+      // Each measured step, added in the direction of the smoothed altitude, made 143, 111 and 76 m
+      // of climb of it.
+      {"flat ground, seed 1", flat, wandering(1), 3, 40},
+      {"flat ground, seed 2", flat, wandering(2), 3, 40},
+      {"flat ground, seed 3", flat, wandering(3), 3, 40},
+  };
+  for (const auto& [what, ground, measured, budget_index, most_wrong] : cases) {
+    SCOPED_TRACE(what);
+    view.ClearTrackLayer(kLiveLayer);
+    view.Tracks.LiveBudgetIndex = budget_index;
+    for (int i = 0; i < kFixes; ++i) {
+      const double x = i * kMetresPerFix;
+      Feed({.place = {0, x}, .speed = 5, .altitude = static_cast<float>(measured(x))});
+    }
+    double climb = 0;
+    double descent = 0;
+    for (double x = 0; x < (kFixes - 1) * kMetresPerFix; x += 0.1) {
+      const double step = ground(x + 0.1) - ground(x);
+      (step > 0 ? climb : descent) += std::abs(step);
+    }
+    EXPECT_NEAR(Summary().Climb.Height, climb, most_wrong);
+    EXPECT_NEAR(view.Statistics.Summary.Descent.Height, descent, most_wrong);
+  }
 }
 
 TEST_F(StatisticsWalk, NavigationItemsDescribeTargetNextAndLast) {

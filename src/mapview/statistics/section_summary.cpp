@@ -1,7 +1,9 @@
 #include "mapview/statistics/section_summary.h"
 
 #include <cmath>
+#include <optional>
 
+#include "mapview/statistics/climb_counter.h"
 #include "mapview/tracks/track_state.h"
 
 namespace wexa {
@@ -36,7 +38,8 @@ SlopeSummary Summarise(const SlopeSums& sums) {
           .Slope = sums.km != 0 ? static_cast<float>(sums.metres / sums.km / 10) : 0};
 }
 
-// The smoothed altitude decides the direction, so that the receiver's noise adds no climb.
+// The smoothed altitude decides whether a step rises or falls, for its distance and its time; the
+// heights are the ClimbCounter's.
 void AddStepToNext(Sums& sums, const TrackPoint& point) {
   const TrackPoint& next = *point.Next;
   const double km = point.DistanceToNext * kKmPerHalfTurnF;
@@ -44,11 +47,15 @@ void AddStepToNext(Sums& sums, const TrackPoint& point) {
   sums.lacks_time = sums.lacks_time || point.Time == 0;
   if (point.SmoothedAltitude == next.SmoothedAltitude) return;
 
-  const bool rises = point.SmoothedAltitude < next.SmoothedAltitude;
-  SlopeSums& slope = rises ? sums.climb : sums.descent;
-  slope.metres += rises ? next.Altitude - point.Altitude : point.Altitude - next.Altitude;
+  SlopeSums& slope = point.SmoothedAltitude < next.SmoothedAltitude ? sums.climb : sums.descent;
   slope.km += km;
   slope.days += next.Time - point.Time;
+}
+
+void AddHeights(Sums& sums, ClimbCounter& segment) {
+  segment.Finish();
+  sums.climb.metres += segment.Climb();
+  sums.descent.metres += segment.Descent();
 }
 
 void NoteExtremes(SectionSummary& summary, const TrackPoint& point) {
@@ -88,7 +95,9 @@ SectionSummary SummariseSection(TrackSection section, bool join_far_points) {
                          .LastAltitude = section.Last->Altitude,
                          .SegmentCount = 1};
   Sums sums;
+  std::optional<ClimbCounter> segment;
   for (const TrackPoint* point = section.First; point; point = point->Next) {
+    if (!segment) segment.emplace(*point);
     ++summary.PointCount;
     if (point->Flags.Has(TrackGapAfter)) ++summary.SegmentCount;
     sums.signal += point->Signal;
@@ -101,8 +110,15 @@ SectionSummary SummariseSection(TrackSection section, bool join_far_points) {
       if (point->Speed <= kStationaryKmh) sums.stationary_days += days;
     }
     if (point == section.Last) break;
-    if (point->Next && ContinuesAfter(*point, join_far_points)) AddStepToNext(sums, *point);
+    if (point->Next && ContinuesAfter(*point, join_far_points)) {
+      AddStepToNext(sums, *point);
+      segment->Add(*point->Next);
+    } else {
+      AddHeights(sums, *segment);
+      segment.reset();
+    }
   }
+  if (segment) AddHeights(sums, *segment);
 
   summary.Distance = static_cast<float>(sums.km);
   summary.Amplitude = summary.HighestAltitude->Value - summary.LowestAltitude->Value;

@@ -15,7 +15,7 @@ struct Extreme {
 
 // The rising, or the falling, steps of a section taken together.
 struct SlopeSummary {
-  float Height = 0;    // metres
+  float Height = 0;    // metres, from turn to turn of the ground (ClimbCounter)
   float Distance = 0;  // km
   float Time = 0;      // days
   float Speed = 0;     // km/h
