@@ -51,6 +51,7 @@ void ShowFirstView() {
 RunObjects::RunObjects(const PixelRect& client) : view_(client) {
   view_.ProgramFolder = kDeviceProgramFolder;
   view_.LoadPointIcons();
+  view_.MapsLoaded = RequestRedraw;
   MainMapView = &view_;
   MainNetMapManager = &tiles_;
   tiles_.IndexChanged = SaveSoon;

@@ -142,6 +142,10 @@ class RasterMap : public ListItem {
   int GetImageIndex(std::uint32_t image_mode = 0) const override;
   void UpdateGroupImage(std::uint32_t image_mode, ItemGroup& group) const override;
 
+  // Counts every load that has brought an image into memory, of any map, so that whoever shows
+  // the maps can draw them anew as soon as one is there.
+  static inline std::atomic<std::uint32_t> LoadsDone = 0;
+
   AtomicFlags<MapFlag> MapFlags;  // changed through SetMapFlags
   AtomicFlags<MapLoadFlag> MapLoadFlags;
   // 1 whenever the map is rendered. The tile manager counts it up.

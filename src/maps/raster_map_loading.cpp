@@ -128,6 +128,7 @@ void RasterMap::MapLoaderThreadProc(const std::stop_token& stop) {
   if (result == LoadResult::kDone) {
     MapLoadFlags.Set(MapLoaded);
     MapLoadFlags.Clear(MapLoadPending);
+    ++LoadsDone;
   } else if (result != LoadResult::kStopped) {
     ReportFailure(result);
   }

@@ -45,7 +45,13 @@ void MapTaskThreadProc() {
   ApplyColourMode(view);
 
   std::int64_t load_pass_due = 0;
+  std::uint32_t loads_shown = RasterMap::LoadsDone;
   for (MapTask task; (task = TakeNextTask(view.Maps, load_pass_due)) != MapTaskQuit;) {
+    // A loader raises a request as it ends, so a new map is drawn at once, not at the next paint.
+    if (const std::uint32_t loads = RasterMap::LoadsDone; loads != loads_shown) {
+      loads_shown = loads;
+      if (view.MapsLoaded) view.MapsLoaded();
+    }
     if (task == MapTaskLoad) load_pass_due = Ticks() + kLoadPassPeriodMs;
     if (!StateFlags.Has(DisplayOff)) Serve(task, view);
     view.DrawActivityIcons();

@@ -300,6 +300,8 @@ class MapView {
   AtomicFlags<ViewStateFlag> ViewState;
 
   std::wstring ProgramFolder;  // set once, right after construction
+  // Called by the map thread once a map has been loaded, to have it drawn. Set before that starts.
+  std::function<void()> MapsLoaded;
   std::wstring StatusMessage;  // of the last operation or update
   int UtmZone = 31;            // offered for calibration files; negative in the south
 

@@ -47,12 +47,13 @@ TEST_F(MapInput, ThePenPansOnlyADetachedViewAndOnlyBeyondItsThreshold) {
   const FakeClock::Pause pause(clock);
   ui->PenDown(from);
   ui->PenMove(from + PixelPoint{5, 5});
+  EXPECT_EQ(Longitude(), followed);
+  // The ground under the pen stays under it from the first pixel.
   ui->PenMove(from + PixelPoint{6, 0});
-  EXPECT_NEAR(Longitude(), followed, 1e-9);
+  EXPECT_NEAR(PixelsAcross(followed - Longitude()), 6, 0.01);
   ui->PenMove(from + PixelPoint{40, 0});
   const double dragged = Longitude();
-  // The ground follows the pen from where the drag began, 6 pixels on.
-  EXPECT_NEAR(PixelsAcross(followed - dragged), 34, 1);
+  EXPECT_NEAR(PixelsAcross(followed - dragged), 40, 0.01);
   clock.Advance(1000);
   ui->PenUp(from + PixelPoint{40, 0});
   EXPECT_TRUE(IsOnMap());
@@ -62,6 +63,22 @@ TEST_F(MapInput, ThePenPansOnlyADetachedViewAndOnlyBeyondItsThreshold) {
   EXPECT_GT(Longitude(), dragged);
   ui->PressKey(Key::k2);
   EXPECT_FALSE(ViewHas(ViewPanning));
+}
+
+TEST_F(MapInput, ADragMovesTheMapAsFarAsThePen) {
+  StartWithFix();
+  Tap(ButtonPlace(OnScreenButton::kPan));
+  ASSERT_TRUE(ViewHas(ViewPanning));
+  const PixelPoint from = MapCentre();
+  for (const PixelPoint way : {PixelPoint{100, 0}, PixelPoint{0, -100}, PixelPoint{-3, 100}}) {
+    const double latitude = MainMapView->Transform.CentreLatitudeDegrees;
+    const double longitude = Longitude();
+    Drag(from, from + way);
+    const ViewTransform& transform = MainMapView->Transform;
+    const double north = (transform.CentreLatitudeDegrees - latitude) / kDegreesPerHalfTurn;
+    EXPECT_NEAR(PixelsAcross(longitude - Longitude()), way.x, 0.01) << way.x << "," << way.y;
+    EXPECT_NEAR(north * transform.CurrentScale, way.y, 0.01) << way.x << "," << way.y;
+  }
 }
 
 TEST_F(MapInput, ALongPressOpensTheRememberedScreenOnceAndThenAMenu) {

@@ -30,6 +30,19 @@ class Maps : public Journey {
  protected:
   void OpenList() { OpenFromMainMenu({L"Advanced Setup", L"Maps"}); }
 
+  // A map file of one colour, listed as it was when the program last ran.
+  void ListMap(const MapEdges& edges, std::string_view colour, bool enabled) {
+    device.Write(L"\\map.png", Convert(Sprintf("-size 200x200 xc:%s png24:-", colour)));
+    device.WriteProgramFile(
+        L"WexaVelmora.wgm",
+        Sprintf(
+            "DIZEvi|Bmp|GPSBmp3|3|map|8|\\map.png|%d|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|\n",
+            int{enabled}, edges.north, edges.west, edges.north, edges.east, edges.south, edges.west,
+            edges.south, edges.east));
+  }
+
+  static MapState StateOfMap() { return MainMapView->Maps.AllMaps()[0]->State(); }
+
   void ShowAMetreAPixel() {
     ui->Call([] {
       MainMapView->SetManualZoom();
@@ -38,16 +51,19 @@ class Maps : public Journey {
   }
 
   // Of the maps at these offsets from the centre of the view; none for the bare background.
+  bool Shows(const Bitmap& screen, PixelPoint offset, Colour wanted) {
+    const Colour shown =
+        ToColour(screen.At(MapCentre() + offset + PixelPoint{0, TitleBarHeight()}));
+    return std::max({std::abs(shown.red - wanted.red), std::abs(shown.green - wanted.green),
+                     std::abs(shown.blue - wanted.blue)}) < 16;
+  }
+
   void WaitForColours(std::initializer_list<std::pair<PixelPoint, std::optional<Colour>>> spots) {
     const auto all_shown = [&] {
       clock.Advance(300);
       const Bitmap screen = ui->Screenshot();
-      const PixelPoint centre = MapCentre() + PixelPoint{0, TitleBarHeight()};
       return std::ranges::all_of(spots, [&](const auto& spot) {
-        const Colour shown = ToColour(screen.At(centre + spot.first));
-        const Colour wanted = spot.second.value_or(kWhite);
-        return std::max({std::abs(shown.red - wanted.red), std::abs(shown.green - wanted.green),
-                         std::abs(shown.blue - wanted.blue)}) < 16;
+        return Shows(screen, spot.first, spot.second.value_or(kWhite));
       });
     };
     EXPECT_TRUE(Eventually(all_shown));
@@ -108,6 +124,23 @@ TEST_F(Maps, TheZoneChosenAtAnImportIsKeptAfterAKill) {
   });
   Start();
   EXPECT_EQ(ui->Call([] { return MainMapView->UtmZone; }), -56);
+}
+
+TEST_F(Maps, AMapIsOnScreenAsSoonAsItIsLoaded) {
+  ListMap(EdgesAt(-100, 100), "magenta", /*enabled=*/false);
+  StartWithFix();
+  ShowAMetreAPixel();
+  WaitForColours({{{-40, -40}, {}}});
+
+  // From here on no timer runs, so that only the load itself can bring the map to the screen.
+  const FakeClock::Pause pause(clock);
+  ui->Call([] {
+    MainMapView->LockMaps(true);
+    MainMapView->Maps.AllMaps()[0]->SetEnabled(true);
+    MainMapView->LockMaps(false);
+  });
+  EXPECT_TRUE(Eventually([&] { return Shows(ui->Screenshot(), {-40, -40}, kMagenta); }));
+  EXPECT_EQ(ui->Call(StateOfMap), MapState::kLoaded);
 }
 
 TEST_F(Maps, AMapTooBigForTheMemoryAllowedSaysSoAndLoadsOnceThereIsMore) {

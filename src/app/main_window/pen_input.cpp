@@ -152,6 +152,9 @@ void OnPenMove(PixelPoint point, bool pen_down) {
   } else if (IsBeyondThreshold(point) && MainMapView->IsDraggable()) {
     PenState = Gesture::kDrag;
     CancelLongPress();
+    // The ground under the pen stays under it from the first pixel, the threshold included.
+    const PixelPoint moved = point - PressPoint;
+    DragView(moved.x, moved.y);
   }
 }
 
