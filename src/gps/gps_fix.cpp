@@ -1,8 +1,16 @@
 #include "gps/gps_fix.h"
 
+#include <cmath>
+
+#include "core/geo/lat_lon.h"
 #include "core/records/binary_record.h"
 
 namespace wexa {
+
+bool IsPlausible(const GpsFix& fix) {
+  return IsOnGlobe({fix.Latitude, fix.Longitude}) && fix != GpsFix{} &&
+         std::isfinite(fix.Speed + fix.Altitude + fix.Signal + fix.Time);
+}
 
 std::vector<std::uint8_t> PackGpsFix(const GpsFix& fix) {
   return PackBinaryRecord(fix.Latitude, fix.Longitude, fix.Speed, fix.Altitude, fix.Course,

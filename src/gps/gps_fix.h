@@ -22,6 +22,10 @@ struct GpsFix {
   bool operator==(const GpsFix&) const = default;
 };
 
+// A fix that can be recorded: on the globe, with finite numbers, and not the zeros that a file cut
+// by a power failure may end in. A damaged journal can hold anything.
+bool IsPlausible(const GpsFix& fix);
+
 // The crash journal is a plain sequence of these records: the fields above, little-endian.
 inline constexpr std::size_t kGpsFixRecordSize = 40;
 

@@ -16,12 +16,6 @@ namespace {
 
 File OpenTrackJournal(File::Mode mode) { return File(TrackJournalFile(), mode); }
 
-// After a power cut a file may end in zeros, or in anything.
-bool IsPlausible(const GpsFix& fix) {
-  return IsOnGlobe({fix.Latitude, fix.Longitude}) && fix != GpsFix{} &&
-         std::isfinite(fix.Speed + fix.Altitude + fix.Signal + fix.Time);
-}
-
 // A fix that was too near to make a point of its own has still given the last point its time.
 bool EndsLiveTrack(const GpsFix& fix) {
   const std::optional<TrackSample> last = MainMapView->LastTrackPoint();

@@ -10,12 +10,6 @@ namespace {
 constexpr int kStopPointError = 612;
 constexpr int kFixPointError = 613;
 
-// A damaged journal can hold anything.
-bool IsUsable(const GpsFix& fix) {
-  return IsOnGlobe({fix.Latitude, fix.Longitude}) && std::isfinite(fix.Speed) &&
-         std::isfinite(fix.Altitude) && std::isfinite(fix.Time);
-}
-
 TrackSample SampleOf(const GpsFix& fix) {
   return {.longitude = fix.Longitude / kDegreesPerHalfTurn,
           .latitude = fix.Latitude / kDegreesPerHalfTurn,
@@ -121,7 +115,7 @@ void MapView::AddLiveFix(const GpsFix& fix) {
 }
 
 void MapView::AddFix(const GpsFix& fix, bool smooth) {
-  if (!IsUsable(fix)) return;
+  if (!IsPlausible(fix)) return;
   const Guard lock = LockTracks();
   if (!Recorder(Tracks, smooth).Record(SampleOf(fix), !ModeFlags.Has(ModeNoMinDistance))) return;
   if (ModeFlags.Has(ModeTrailingTrack)) {
