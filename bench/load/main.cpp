@@ -1,6 +1,7 @@
 // Runs the built program as a user would, on a device and an X server of its own, with a receiver
-// that gives a fix each second and a live track of so many points but no map. Prints what it costs:
-// the share of one core that it uses while it follows the fixes, and its resident memory.
+// that gives a fix each second and a live track of so many fixes walked before, but no map. Prints
+// what it costs: the share of one core that it uses while it follows the fixes, and its resident
+// memory.
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -39,21 +40,22 @@ int Fail(const std::string& what) {
   return EXIT_FAILURE;
 }
 
-// The walk so far, one point a second, and a configuration that reads the receiver on COM1 and
-// keeps every point of it.
-void Furnish(int track_points) {
+// The walk so far, one fix a second, and a configuration that reads the receiver on COM1 and keeps
+// the largest budget of points. Returns the points that the live track holds.
+int Furnish(int fixes) {
   const DeviceSettings defaults;
   const RunObjects objects({0, 0, defaults.screen_width, defaults.screen_height});
   LoadStartupData();
   MapView& view = *MainMapView;
   view.Tracks.LiveBudgetIndex = static_cast<int>(TrackPointBudgets.size()) - 1;
-  demo::AddWalkSoFar(view, WalkAround(kLatitude, kLongitude), track_points);
+  demo::AddWalkSoFar(view, WalkAround(kLatitude, kLongitude), fixes);
   view.ModeFlags.Clear(ModeDeleteTrackAsk);
   ReceiverPort.PortNumber = 1;
   ReceiverPort.ReadRateIndex = ReceiverPort.CommandRateIndex = *FindBaudRateIndex(38400);
   ReceiverPort.GpsPortFlags.Clear(GpsDeactivated);
   SaveModifiedData(SaveScope::kEverything);
   SaveTrackLayer(kLiveLayer);
+  return view.LiveTrack().Count();
 }
 
 // User and system time so far, in seconds.
@@ -79,7 +81,7 @@ double MemoryMb(int process, std::string_view name) {
   return 0;
 }
 
-int Measure(const std::string& program, int track_points, int seconds) {
+int Measure(const std::string& program, int fixes, int seconds) {
   const TempDevice device;
   SimulatedReceiver receiver(device.Root() + "/../receiver");
   device.Configure(
@@ -87,7 +89,7 @@ int Measure(const std::string& program, int track_points, int seconds) {
               "GPD0 = 127.0.0.1:%d\n",
               device.Root(), receiver.Path(), device.Root(), UnusedPort()));
   if (!PrepareDeviceFolder()) return Fail("cannot prepare the device folder");
-  Furnish(track_points);
+  const int track_points = Furnish(fixes);
 
   ChildProcess x_server(
       {"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
@@ -115,7 +117,9 @@ int Measure(const std::string& program, int track_points, int seconds) {
   if (device.Read(TrackJournalFile()).size() <= journal_before) return Fail("no fix was recorded");
 
   const double percent = 100 * used / elapsed.count();
-  fmt::print("track of {} points, {} s at a fix a second\n", track_points, seconds);
+  const bool at_budget = track_points == TrackPointBudgets.back();
+  fmt::print("track of {} points{}, {} s at a fix a second\n", track_points,
+             at_budget ? " at its budget, thinned at every fix" : "", seconds);
   fmt::print("cpu_percent {:.2f} {}\n", percent, kCpuBudgetPercent);
   fmt::print("resident_mb {:.1f} {}\n", resident, kMemoryBudgetMb);
   fmt::print("peak_resident_mb {:.1f} {}\n", peak, kMemoryBudgetMb);
@@ -133,10 +137,10 @@ int Measure(const std::string& program, int track_points, int seconds) {
 
 int main(int count, char** arguments) {
   if (count < 2 || count > 4) {
-    std::fputs("usage: program_load PROGRAM [TRACK_POINTS [SECONDS]]\n", stderr);
+    std::fputs("usage: program_load PROGRAM [FIXES [SECONDS]]\n", stderr);
     return 2;
   }
-  const int points = count > 2 ? std::atoi(arguments[2]) : 45'000;
+  const int fixes = count > 2 ? std::atoi(arguments[2]) : 67'500;
   const int seconds = count > 3 ? std::atoi(arguments[3]) : 120;
-  return wexa::Measure(arguments[1], points, seconds);
+  return wexa::Measure(arguments[1], fixes, seconds);
 }

@@ -35,11 +35,10 @@ TEST_F(Fitting, AutoZoomShowsTheTrackAndTheActivePoints) {
   EXPECT_EQ(active.ScreenY, 160);
 
   // Two pixels are 36 m, or 3.6 steps of the walk.
-  int nodes = 0;
-  for (auto* node = view.LiveTrack().TrackVisibleList(); node; node = node->VisibleNext) ++nodes;
-  EXPECT_NEAR(nodes, 30, 1);
-  EXPECT_EQ(view.LiveTrack().Last()->ScreenX, 120 - 112);
-  EXPECT_EQ(view.LiveTrack().Last()->ScreenY, 160 - 28);
+  const TrackDrawing& drawing = view.LiveTrack().Drawing();
+  EXPECT_NEAR(drawing.VisibleNodes().size(), 30, 1);
+  ASSERT_EQ(drawing.DisplayNodes().back().point, view.LiveTrack().Last());
+  EXPECT_EQ(drawing.DisplayNodes().back().screen, (PixelPoint{120 - 112, 160 - 28}));
 }
 
 TEST_F(Fitting, WhileNavigatingTheGpsPointIsTheCentreAndTheCourseIsUp) {

@@ -81,9 +81,8 @@ TEST_F(Recording, TrailingDropsTheOldestPointsAndMovesWhatStoodOnThem) {
   EXPECT_THAT(Northings(), ElementsAre(30, 40, 50, 60));
   EXPECT_EQ(track.ReplayCursor, track.First());
   EXPECT_EQ(track.SelectionCursor, track.First());
-  EXPECT_EQ(track.SummedTrackEnd(), nullptr);
-  EXPECT_EQ(track.TrackDisplayList(), nullptr);
-  EXPECT_EQ(track.TrackVisibleList(), nullptr);
+  EXPECT_TRUE(track.Drawing().DisplayNodes().empty());
+  EXPECT_TRUE(track.Drawing().VisibleNodes().empty());
 }
 
 TEST_F(Recording, ThinningIsEvenAndSparesEndsAndGaps) {

@@ -44,23 +44,24 @@ TEST_F(TrackEditing, CropKeepsTheSectionAndForgetsTheStopBeyondIt) {
 
   Select(3, 1);
   view.CropTrackToSelection();
-  EXPECT_EQ(view.LiveTrack().SummedTrackEnd(), view.LiveTrack().Last());
+  const float km = view.UpdateTrackSums();
+  EXPECT_EQ(km, view.LiveTrack().KmTo(*view.LiveTrack().Last()));
   EXPECT_EQ(view.LiveTrack().Last()->DistanceToNext, 0);
   Feed({{0, 60}});
   EXPECT_THAT(Northings(), ElementsAre(10, 20, 30, 60));
 }
 
-// The sums are taken up again from points part-way along; a cut may open a gap right after one.
+// The sums are kept in blocks of points; a cut may open a gap right at the end of one.
 TEST_F(TrackEditing, ACutShowsInTheSumsWhereverItFalls) {
   WalkNorth(300);
   Update();
-  Select(256, 260);
+  Select(255, 260);
   view.CutSelection();
   view.UpdateTrackSums();
   const TrackLayer& track = view.LiveTrack();
-  EXPECT_TRUE(track.SummedPoints()[256].GapAfter);
-  EXPECT_THAT(track.SummedGaps(), ElementsAre(256));
-  EXPECT_NEAR(track.Last()->CumulativeDistance, 2.99 - 0.04, 1e-4);
+  EXPECT_EQ(track.Sums().NextGap(0), 255u);
+  EXPECT_EQ(track.Sums().NextGap(256), track.Sums().Count());
+  EXPECT_NEAR(track.Last()->CumulativeDistance, 2.99 - 0.05, 1e-4);
 }
 
 TEST_F(TrackEditing, CutLeavesAGapAndNoLoneEnd) {
@@ -82,8 +83,8 @@ TEST_F(TrackEditing, CutLeavesAGapAndNoLoneEnd) {
     Select(test.from, test.to);
     view.CutSelection();
     EXPECT_EQ(Northings(), test.left);
-    EXPECT_EQ(view.LiveTrack().SummedTrackEnd(), view.LiveTrack().Last());
     EXPECT_NEAR(view.LiveTrack().LengthKm(false), test.km, 1e-6);
+    EXPECT_NEAR(view.UpdateTrackSums(), test.km, 1e-6);
     EXPECT_EQ(view.Tracks.Averager.IsEmpty(), test.to == 5);
     EXPECT_EQ(view.ViewState.Value() & (ViewPanning | ViewReplay | ViewSelection), ViewPanning);
   }

@@ -67,12 +67,4 @@ void TrackPoint::UpdateDistanceToNext() {
   DistanceToNext = std::sqrt(east * east + north * north + up * up);
 }
 
-void TrackPoint::Rotate(int rotation_degrees, HalfTurn reference_latitude) {
-  const double cos = std::cos(DegreesToRadians(rotation_degrees));
-  const double sin = std::sin(DegreesToRadians(rotation_degrees));
-  const double east = Longitude * std::cos(reference_latitude * kPi);
-  RotatedEast = east * cos - Latitude * sin;
-  RotatedNorth = east * sin + Latitude * cos;
-}
-
 }  // namespace wexa

@@ -53,9 +53,6 @@ class TrackPoint {
   void Normalize();
   void UpdateDistanceToNext();
 
-  // Sets RotatedEast and RotatedNorth.
-  void Rotate(int rotation_degrees, HalfTurn reference_latitude);
-
   // Recomputes the smoothed values and the climb rate from the neighbours within the segment.
   void Smooth();
   // Smooths this point and up to 100 neighbours on each side within the segment.
@@ -73,25 +70,20 @@ class TrackPoint {
   HalfTurn Latitude = 0;
   HalfTurn Longitude = 0;
   double CosLatitude = 1;
-  float ViewX = 0;  // half-turns from the view centre, in the rotated view
-  float ViewY = 0;
-  int ScreenX = 0;
-  int ScreenY = 0;
   wexa::Flags<TrackPointFlags> Flags;
   ColourWord Style = 0;
-  TrackPoint* VisibleNext = nullptr;
-  TrackPoint* DisplayNext = nullptr;
   TrackPoint* Previous = nullptr;
 
   DayStamp Time = 0;
-  float DistanceToNext = 0;      // half-turns, climb included
-  float CumulativeDistance = 0;  // km from the first point
-  float CumulativeTime = 0;      // days of recording from the first point
+  float DistanceToNext = 0;  // half-turns, climb included
+  // As the track's owner last numbered it, for the screens and files that read them: km and days
+  // of recording from the first point, and the place in the track. Between two numberings a point
+  // appended is numbered after the last, and the numbers keep the order of the points.
+  float CumulativeDistance = 0;
+  float CumulativeTime = 0;
   int Index = 0;
   double EastScaled = 0;  // Longitude * CosLatitude
   double LatitudeRadians = 0;
-  double RotatedNorth = 0;
-  double RotatedEast = 0;
 
   int MergedFixCount = 1;
   int Course = 0;      // degrees, 0 to 359

@@ -35,7 +35,7 @@ bool MapView::DrawTrackGraph(Canvas* canvas, const PixelRect& area, const GraphC
                              GraphPosition& position) {
   const Guard lock = LockTracks();
   TrackLayer& track = LiveTrack();
-  track.UpdateSums(ModeFlags.Has(ModeJoinFarPoints));
+  track.NumberPoints(ModeFlags.Has(ModeJoinFarPoints));
   const GraphTotals totals = TotalsOf(track);
   const GraphTotals previous = std::exchange(Painting.LastGraphTotals, totals);
   if (!canvas) return false;

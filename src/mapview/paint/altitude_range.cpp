@@ -9,8 +9,8 @@ namespace wexa {
 
 AltitudeRange AltitudeRangeOf(const TrackLayer& track, Units units) {
   const double step = units == Units::kImperial ? 100.0 / kFeetPerMetre : 50.0;
-  const float highest = track.SummedHighestAltitude();
-  const float lowest = track.SummedLowestAltitude();
+  const float highest = track.Sums().HighestAltitude();
+  const float lowest = track.Sums().LowestAltitude();
   // Rounded down below the sea too, so that the lowest point lies within the band. Adding zero
   // turns a -0 into 0.
   const double low_steps = std::floor(lowest / step + 0.000001) + 0.0;

@@ -57,7 +57,7 @@ MapPainter::PointWork MapPainter::Draw(const ButtonLayout& buttons, std::wstring
 
 MapPainter::ShownValues MapPainter::TakeShownValues() const {
   if (const TrackPoint* cursor = view_.LiveTrack().ReplayCursor) {
-    return {cursor->CumulativeDistance,
+    return {view_.LiveTrack().KmTo(*cursor),
             cursor->Speed,
             cursor->Altitude,
             cursor->Course,

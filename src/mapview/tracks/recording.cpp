@@ -34,13 +34,15 @@ class Recorder {
   bool Record(TrackSample fix, bool filter) {
     TrackPoint* const last = track_.Last();
     if (last && averager_.IsEmpty() && IsRepeat(fix, *last)) {
-      Refresh(*last, fix);
-      last->Course = fix.course;
+      track_.Change(*last, [&] {
+        Refresh(*last, fix);
+        last->Course = fix.course;
+      });
       return false;
     }
     if (last && filter && IsNear(fix, *last)) {
       averager_.Add(fix);
-      Refresh(*last, fix);
+      track_.Change(*last, [&] { Refresh(*last, fix); });
       if (smooth_) last->SmoothAround();
       return false;
     }

@@ -10,9 +10,6 @@ namespace {
 // running length for good.
 constexpr float kImpossibleStep = 4.0f;
 
-// The sums can be taken up again from every so many points, as well as from the last but one.
-constexpr int kSumsMarkSpacing = 256;
-
 }  // namespace
 
 void TrackLayer::CountStep(const TrackPoint* point, int sign) {
@@ -37,7 +34,6 @@ void TrackLayer::Recount(TrackPoint& point) {
 // Every point that leaves the layer leaves here. The chain looks after its ends and the cursors.
 void TrackLayer::Remove(TrackPoint& point, Removal how) {
   TrackPoint* const previous = point.Previous;
-  if (summed_end_ == &point) summed_end_ = previous;
   Uncount(point);
 
   if (how == Removal::kMergeIntoPrevious) {
@@ -81,13 +77,12 @@ void TrackLayer::TrimToLength(float km, bool join_far_points) {
 }
 
 void TrackLayer::MarkGapAtEnd() {
-  if (TrackPoint* last = Last()) last->Flags.Set(TrackGapAfter);
+  if (TrackPoint* last = Last()) Change(*last, [last] { last->Flags.Set(TrackGapAfter); });
 }
 
-// What is drawn of the points keeps their style.
+// The drawing takes the style from the points themselves.
 void TrackLayer::SetStyle(TrackSection section, ColourWord style) {
   if (!section.First) return;
-  Outdate(*section.First);
   for (TrackPoint* point = section.First; point; point = point->Next) {
     point->Style = style;
     if (point == section.Last) break;
@@ -99,71 +94,33 @@ double TrackLayer::LengthKm(bool join_far_points) const {
 }
 
 void TrackLayer::Outdate(const TrackPoint& point) {
-  while (!sums_marks_.empty() && sums_marks_.back().index >= point.Index) sums_marks_.pop_back();
-  OutdateDisplayLists(point);
+  sums_.Outdate(point);
+  drawing_.Outdate(point);
 }
 
 float TrackLayer::UpdateSums(bool join_far_points) {
-  if (join_far_points != sums_join_far_points_ || IsEmpty()) sums_marks_.clear();
   sums_join_far_points_ = join_far_points;
-  // The last point takes in the fixes merged into it without notice.
-  while (!sums_marks_.empty() && sums_marks_.back().index >= Last()->Index) sums_marks_.pop_back();
+  sums_.Update(*this, join_far_points);
+  return sums_.Km();
+}
 
-  TrackPoint* point = First();
+void TrackLayer::NumberPoints(bool join_far_points) {
+  UpdateSums(join_far_points);
   int index = 0;
-  double km = 0;
-  double days = 0;
-  float highest = 0;
-  float lowest = IsEmpty() ? 0 : 10000;
-  std::int64_t rounded_altitudes = 0;
-  summed_points_.resize(Count());
-  if (sums_marks_.empty()) summed_gaps_.clear();
-  if (!sums_marks_.empty()) {
-    const SumsMark& mark = sums_marks_.back();
-    point = mark.point->Next;
-    index = mark.index + 1;
-    km = mark.km;
-    days = mark.days;
-    highest = mark.highest;
-    lowest = mark.lowest;
-    if (ContinuesAfter(*mark.point, join_far_points)) {
-      km += mark.point->DistanceToNext * kKmPerHalfTurnF;
-    }
-    // A cut may have opened a gap after the point since.
-    SummedPoint& marked = summed_points_[mark.index];
-    marked.GapAfter = mark.point->Flags.Has(TrackGapAfter);
-    rounded_altitudes = marked.RoundedAltitudes;
-    summed_gaps_.erase(std::ranges::lower_bound(summed_gaps_, mark.index), summed_gaps_.end());
-    if (marked.GapAfter) summed_gaps_.push_back(mark.index);
+  for (TrackPoint& point : *this) {
+    point.CumulativeDistance = sums_.KmAt(static_cast<std::size_t>(index));
+    point.CumulativeTime = sums_.DaysAt(static_cast<std::size_t>(index));
+    point.Index = index++;
   }
-  for (; point; point = point->Next) {
-    highest = std::max(highest, point->Altitude);
-    lowest = std::min(lowest, point->Altitude);
-    if (point->Previous && ContinuesBefore(*point, join_far_points)) {
-      days += point->Time - point->Previous->Time;
-    }
-    point->Index = index;
-    point->CumulativeDistance = static_cast<float>(km);
-    point->CumulativeTime = static_cast<float>(days);
-    rounded_altitudes += ScreenRounding(point->Altitude);
-    const bool gap_after = point->Flags.Has(TrackGapAfter);
-    summed_points_[index] = {point->CumulativeDistance, point->Altitude, gap_after,
-                             rounded_altitudes};
-    if (gap_after) summed_gaps_.push_back(index);
-    if (point->Next && (index % kSumsMarkSpacing == 0 || point->Next == Last())) {
-      // Only one mark stands off the spacing: the newest.
-      if (!sums_marks_.empty() && sums_marks_.back().index % kSumsMarkSpacing != 0) {
-        sums_marks_.pop_back();
-      }
-      sums_marks_.push_back({point, index, km, days, highest, lowest});
-    }
-    ++index;
-    if (ContinuesAfter(*point, join_far_points)) km += point->DistanceToNext * kKmPerHalfTurnF;
-  }
-  summed_end_ = Last();
-  summed_highest_ = highest;
-  summed_lowest_ = lowest;
-  return static_cast<float>(km);
+  // The sums know the points by their former numbers. The order stays, and so does all else.
+  sums_.Clear();
+  UpdateSums(join_far_points);
+}
+
+// The sums of the other layers are brought up to date only here.
+void TrackLayer::BuildDisplayList(float step) {
+  sums_.Update(*this, sums_join_far_points_);
+  drawing_.BuildDisplayList(sums_, step);
 }
 
 TrackSection TrackLayer::Section() const {

@@ -52,7 +52,8 @@ void MapView::ThinTrack(int layer) {
 
 float MapView::UpdateTrackSums() {
   const Guard lock = LockTracks();
-  return LiveTrack().UpdateSums(ModeFlags.Has(ModeJoinFarPoints));
+  LiveTrack().NumberPoints(ModeFlags.Has(ModeJoinFarPoints));
+  return LiveTrack().Sums().Km();
 }
 
 void MapView::RecomputeTrackAverages() {

@@ -62,7 +62,7 @@ FitExtent MapView::RotatedExtentOfTracksAndPoints() {
 
 ViewExtent MapView::ViewExtentOfTracksAndPoints() const {
   ViewExtent extent;
-  if (!ModeFlags.Has(ModeTrackNotInAutoZoom)) extent = LiveTrack().VisibleExtent();
+  if (!ModeFlags.Has(ModeTrackNotInAutoZoom)) extent = LiveTrack().Drawing().VisibleExtent();
   for (const Point* point : Points.VisiblePointsList) {
     extent.Include({point->OffsetX, point->OffsetY});
   }

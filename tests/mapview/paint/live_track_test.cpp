@@ -68,27 +68,40 @@ class LiveView {
 
   void Receive(int i) {
     if (Outing::IsLostBefore(i)) view.MarkTrackGap(kLiveLayer);
-    const GpsFix fix = Outing::At(i);
+    Receive(Outing::At(i));
+  }
+
+  void Receive(const GpsFix& fix) {
     view.ApplyFix(fix);
     view.AddLiveFix(fix);
   }
 
   void Paint() { view.Paint(&canvas, kClient, banner, true); }
 
-  // What the sums put on each point.
-  std::vector<std::tuple<int, float, float>> Sums() const {
-    std::vector<std::tuple<int, float, float>> sums;
-    for (const TrackPoint& point : view.LiveTrack()) {
-      sums.emplace_back(point.Index, point.CumulativeDistance, point.CumulativeTime);
+  // The box that fitting is given, and the one of the display nodes where they now are.
+  std::pair<FitExtent, FitExtent> RotatedBoxes() {
+    FitExtent fresh;
+    for (const DisplayNode& node : view.LiveTrack().Drawing().DisplayNodes()) {
+      fresh.Include(view.Transform.ToRotated(PositionOf(*node.point)));
+    }
+    return {view.LiveTrack().RotateDisplayList(view.Transform), fresh};
+  }
+
+  // What the sums say of each point.
+  std::vector<std::tuple<std::size_t, float, float>> Sums() const {
+    const TrackLayer& track = view.LiveTrack();
+    std::vector<std::tuple<std::size_t, float, float>> sums;
+    for (const TrackPoint& point : track) {
+      sums.emplace_back(track.Sums().OrdinalOf(point), track.KmTo(point), track.DaysTo(point));
     }
     return sums;
   }
 
-  std::vector<int> DisplayNodes() const {
-    std::vector<int> nodes;
-    for (const TrackPoint* node = view.LiveTrack().TrackDisplayList(); node;
-         node = node->DisplayNext) {
-      nodes.push_back(node->Index);
+  // By their places in the track.
+  std::vector<std::size_t> DisplayNodes() const {
+    std::vector<std::size_t> nodes;
+    for (const DisplayNode& node : view.LiveTrack().Drawing().DisplayNodes()) {
+      nodes.push_back(view.LiveTrack().Sums().OrdinalOf(*node.point));
     }
     return nodes;
   }
@@ -152,6 +165,37 @@ TEST_F(LiveTrack, FittedFixByFixItsListsAndBoxAreThoseOfAFreshBuild) {
   const FitExtent built = fresh.RotateDisplayList(transform);
   EXPECT_EQ(std::tie(kept.Min.X, kept.Min.Y, kept.Max.X, kept.Max.Y),
             std::tie(built.Min.X, built.Min.Y, built.Max.X, built.Max.Y));
+}
+
+// During a stop the fixes are merged into the last point, which moves to their mean when the walk
+// goes on; at the budget every fix also thins a point. The box of the display nodes, which fitting
+// is given, must follow the points wherever they change, also while the view stays as it was.
+TEST_F(LiveTrack, DuringAStopTheRotatedBoxFollowsThePoints) {
+  LiveView live(LiveView::kPanned);
+  for (int i = 0; i < 1200; ++i) live.Receive(i);
+  // The stop is the northernmost place of the track, so that its point bounds the box.
+  GpsFix halt = Outing::At(1200);
+  halt.Latitude = 45 + 600 / kMetresPerDegree;
+  const auto at = [&](int i, double north, double east) {
+    GpsFix fix = halt;
+    fix.Latitude += north / kMetresPerDegree;
+    fix.Longitude += east / kMetresPerDegree / std::cos(DegreesToRadians(45));
+    fix.Speed = 0.5f;
+    fix.Time = halt.Time + i / kSecondsPerDay;
+    return fix;
+  };
+  for (int i = 0; i < 30; ++i) {
+    // Within 40 cm of the stop, the first fix the farthest north, then away from it to the south.
+    const GpsFix fix = i == 0   ? at(i, 0.4, 0)
+                       : i < 20 ? at(i, 0.3 * std::sin(i), 0.3 * std::cos(i))
+                                : at(i, -3.0 * (i - 18), 0);
+    live.Receive(fix);
+    live.Paint();
+    const auto [kept, fresh] = live.RotatedBoxes();
+    ASSERT_EQ(std::tie(kept.Min.X, kept.Min.Y, kept.Max.X, kept.Max.Y),
+              std::tie(fresh.Min.X, fresh.Min.Y, fresh.Max.X, fresh.Max.Y))
+        << "after fix " << i << " of the stop";
+  }
 }
 
 }  // namespace

@@ -59,40 +59,38 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
 }
 
 // One vertex a column, at the mean altitude of the points that fall into it. The paint has just
-// summed the track, so the points are found by their Index; a column's points are found by halving,
-// since the columns follow the distance.
+// summed the track. The columns follow the distance, so a column's last point is found by striding
+// on from the one before, then halving.
 void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
                                   const Pen& pen) {
   PolylineBuffer& line = view_.Painting.Polyline;
-  const TrackLayer& track = view_.LiveTrack();
-  const std::vector<SummedPoint>& points = track.SummedPoints();
-  const auto first = static_cast<std::size_t>(section.First->Index);
-  const auto last = static_cast<std::size_t>(section.Last->Index);
-  if (last >= points.size() || !EnsurePointBuffer(line, area_.Width())) return;
+  const TrackSums& sums = view_.LiveTrack().Sums();
+  const std::size_t first = sums.OrdinalOf(*section.First);
+  const std::size_t last = sums.OrdinalOf(*section.Last);
+  if (last >= sums.Count() || !EnsurePointBuffer(line, area_.Width())) return;
   const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
   const float total = view_.Tracks.LiveDistance;
-  const auto column_of = [&](std::size_t i) {
-    return ColumnOf(points[i].CumulativeDistance, total, area_);
-  };
-  const auto rounded_altitudes = [&](std::size_t from, std::size_t to) {
-    return points[to].RoundedAltitudes - (from > 0 ? points[from - 1].RoundedAltitudes : 0);
-  };
+  const auto column_of = [&](std::size_t i) { return ColumnOf(sums.KmAt(i), total, area_); };
 
   for (std::size_t start = first; start <= last;) {
-    std::size_t end = last;
-    if (!join) {
-      const auto gap = std::ranges::lower_bound(track.SummedGaps(), start);
-      if (gap != track.SummedGaps().end() && *gap < end) end = *gap;
-    }
+    const std::size_t end = join ? last : std::min(last, sums.NextGap(start));
     for (std::size_t from = start; from <= end;) {
       const int column = column_of(from);
-      std::size_t to = from;  // the last point of the column
-      for (std::size_t beyond = end + 1; beyond - to > 1;) {
+      std::size_t to = from;  // the last point of the column known so far
+      std::size_t beyond = end + 1;
+      for (std::size_t stride = 1; to + stride < beyond; stride *= 2) {
+        if (column_of(to + stride) != column) {
+          beyond = to + stride;
+          break;
+        }
+        to += stride;
+      }
+      while (beyond - to > 1) {
         const std::size_t middle = to + (beyond - to) / 2;
         (column_of(middle) == column ? to : beyond) = middle;
       }
       const std::int64_t mean =
-          rounded_altitudes(from, to) / static_cast<std::int64_t>(to - from + 1);
+          sums.RoundedAltitudes(from, to) / static_cast<std::int64_t>(to - from + 1);
       line.push_back({column, BandRow(static_cast<float>(mean), range)});
       from = to + 1;
     }
@@ -103,7 +101,7 @@ void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& ran
 }
 
 PixelPoint MapPainter::BandPosition(const TrackPoint& point, const AltitudeRange& range) const {
-  return {BandColumn(point.CumulativeDistance), BandRow(point.Altitude, range)};
+  return {BandColumn(view_.LiveTrack().KmTo(point)), BandRow(point.Altitude, range)};
 }
 
 int MapPainter::BandColumn(float km) const {

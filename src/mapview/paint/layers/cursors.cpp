@@ -15,11 +15,11 @@ void DrawOpenSaltire(Canvas& canvas, PixelPoint centre, int size) {
 }
 
 // Distance, and time when both ends have one, along the track.
-std::wstring SectionText(const TrackSection& section, Units units) {
-  const float km = section.Last->CumulativeDistance - section.First->CumulativeDistance;
+std::wstring SectionText(const TrackLayer& track, const TrackSection& section, Units units) {
+  const float km = track.KmTo(*section.Last) - track.KmTo(*section.First);
   std::wstring text = FormatDistance(km, units);
   if (km > 0 && section.First->Time != 0 && section.Last->Time != 0) {
-    text += L"/" + FormatTimeSpan(section.Last->CumulativeTime - section.First->CumulativeTime);
+    text += L"/" + FormatTimeSpan(track.DaysTo(*section.Last) - track.DaysTo(*section.First));
   }
   return text;
 }
@@ -61,7 +61,7 @@ void MapPainter::DrawSelectionCursor() {
   const int top = section && cursor.y < centre.y
                       ? centre.y + metrics_.MarkerSize
                       : centre.y - metrics_.MarkerSize - metrics_.FontHeight - 5;
-  DrawHaloText(section ? SectionText(*section, units_)
+  DrawHaloText(section ? SectionText(view_.LiveTrack(), *section, units_)
                        : FormatDistance(view_.Tracks.SelectionDistance, units_),
                {area_.left, top, area_.right, top + metrics_.FontHeight}, style_.LabelFont, kGreen);
 }
