@@ -8,6 +8,7 @@
 #include "app/settings/graph_selection.h"
 #include "app/settings/key_action_table.h"
 #include "app/storage/route_file.h"
+#include "app/storage/track_files.h"
 #include "app/storage_fixture.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
@@ -175,6 +176,49 @@ TEST_F(ProgramData, AFullDiskIsReportedAndLeavesEveryFileWhole) {
   // Every file fails alike: one box says so for all of them.
   EXPECT_THAT(boxes.Texts(), testing::ElementsAre(L"Unable to save: the disk is full!"));
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(kDataFiles[i]), before[i]);
+}
+
+// The disk is full for a while: what is marked stays marked, is told once, and the first save
+// after room is made writes it. (The maps file, empty here, is written even on a full disk.)
+TEST_F(ProgramData, WhatAFullDiskKeptFromTheFilesIsWrittenOnceThereIsRoom) {
+  SaveModifiedData(SaveScope::kEverything);
+  const auto mark_everything = [] {
+    for (const StateFlag bit : {ConfigModified, PointsModified, RouteModified}) {
+      StateFlags.Set(bit);
+    }
+    StateFlags2.Set(TileCacheModified);
+    MarkTrackLayerModified(2);
+  };
+  const auto marks = [] {
+    return std::vector<bool>{StateFlags.Has(ConfigModified), StateFlags2.Has(TileCacheModified),
+                             StateFlags.Has(PointsModified), StateFlags.Has(RouteModified),
+                             HasModifiedTrackLayers()};
+  };
+  MainMapView->AddToRoute(AddPoint(L"A"));
+  TracePath = L"\\changed";
+  MainMapView->AppendTrackPoint(TrackPoint{}, 2);
+  mark_everything();
+  {
+    const FileSizeLimit full_disk(20);
+    EXPECT_FALSE(SaveModifiedData());
+    EXPECT_THAT(marks(), Each(true));
+    EXPECT_TRUE(IsSaveRetryPending());
+    EXPECT_FALSE(SaveModifiedData()) << "the disk is still full";
+  }
+  EXPECT_THAT(boxes.Texts(), ElementsAre(L"Unable to save: the disk is full!"));
+  EXPECT_TRUE(SaveModifiedData());
+  EXPECT_THAT(marks(), Each(false));
+  EXPECT_FALSE(IsSaveRetryPending());
+  EXPECT_THAT(Read(L"WexaVelmora.ini"), HasSubstr("TracePath|\\changed|"));
+  Restart();
+  EXPECT_EQ(PointCount(), 1);
+
+  mark_everything();
+  {
+    const FileSizeLimit full_disk(20);
+    EXPECT_FALSE(SaveModifiedData());
+  }
+  EXPECT_EQ(boxes.Texts().size(), 2u) << "a new failure after a success is told again";
 }
 
 TEST_F(ProgramData, WhatCouldNotBeReadIsSetAsideBeforeAnySave) {

@@ -398,6 +398,43 @@ TEST_P(KilledAfterAChange, KeepsIt) {
 INSTANTIATE_TEST_SUITE_P(Each, KilledAfterAChange, testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- The same on a disk that is full when the change is made, and freed a moment later.
+
+class KilledAfterAChangeOnAFullDisk : public ConfirmedChanges,
+                                      public testing::WithParamInterface<Change> {};
+
+TEST_P(KilledAfterAChangeOnAFullDisk, KeepsItOnceThereIsRoom) {
+  Prepare();
+  InEarlierRun([&] {
+    Start();
+    {
+      const FileSizeLimit full_disk(100);
+      (this->*GetParam().make)();
+      EXPECT_EQ(ui->WaitForBox(), L"Unable to save: the disk is full!");
+      ui->Press(L"OK");
+    }
+    WaitTwoSeconds();
+  });
+  Start();
+  GetParam().expect(*this);
+}
+
+// One change for each file that a change marks.
+std::vector<Change> ChangesOfEachFile() {
+  std::vector<Change> changes;
+  for (const Change& change : kChanges) {
+    for (const std::string_view name : {"JoinFarPoints", "LayerColour", "PointDeletedInTheList",
+                                        "RouteStepAdded", "MapRenamed"}) {
+      if (change.name == name) changes.push_back(change);
+    }
+  }
+  return changes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, KilledAfterAChangeOnAFullDisk,
+                         testing::ValuesIn(ChangesOfEachFile()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Killed in the middle of the save that a change brings about, or of the exit's save.
 
 // Ends the run as a kill would, once the program has taken so many steps of writing.

@@ -83,7 +83,8 @@ std::string TempDevice::HostPath(std::wstring_view device_path) const {
 void TempDevice::Write(std::wstring_view device_path, std::string_view bytes) const {
   CreateFolders(std::wstring(device_path) + L"\\..");
   File file(device_path, File::Mode::kTruncate);
-  EXPECT_TRUE(file.Write(bytes) && file.Close()) << "cannot write " << ToUtf8(device_path);
+  EXPECT_TRUE(file.Write(bytes) && file.Close() == WriteResult::kWritten)
+      << "cannot write " << ToUtf8(device_path);
 }
 
 std::string TempDevice::Read(std::wstring_view device_path) const {

@@ -22,17 +22,17 @@ TrackSection GetTrackSection() {
 bool ExportSelection(const std::wstring& path) {
   MapView& view = *MainMapView;
   return SaveDataFile(path, BufferedFile::kWriteText, kExportTexts, [&](BufferedFile& file) {
-    const TrackFileLock lock;
-    const TrackSection section = GetTrackSection();
-    view.ComputeStatistics(section);
-    MainExportSettings.Export({.Points = view.Points.PointsList.Items(),
-                               .Section = section,
-                               .Statistics = &view.Statistics,
-                               .Title = ExtractFileTitle(path),
-                               .JoinFarPoints = view.ModeFlags.Has(ModeJoinFarPoints),
-                               .DisplayUnits = view.GetUnits()},
-                              file);
-  });
+           const TrackFileLock lock;
+           const TrackSection section = GetTrackSection();
+           view.ComputeStatistics(section);
+           MainExportSettings.Export({.Points = view.Points.PointsList.Items(),
+                                      .Section = section,
+                                      .Statistics = &view.Statistics,
+                                      .Title = ExtractFileTitle(path),
+                                      .JoinFarPoints = view.ModeFlags.Has(ModeJoinFarPoints),
+                                      .DisplayUnits = view.GetUnits()},
+                                     file);
+         }) == WriteResult::kWritten;
 }
 
 bool ExportRoute(const std::wstring& path) {
@@ -47,12 +47,12 @@ bool ExportRoute(const std::wstring& path) {
                       .flags = Flags<TrackPointFlags>{}});
   }
   return SaveDataFile(path, BufferedFile::kWriteText, kExportTexts, [&](BufferedFile& file) {
-    MainExportSettings.Export({.Points = route,
-                               .Section = {way.First(), way.Last()},
-                               .Title = ExtractFileTitle(path),
-                               .JoinFarPoints = true},
-                              file);
-  });
+           MainExportSettings.Export({.Points = route,
+                                      .Section = {way.First(), way.Last()},
+                                      .Title = ExtractFileTitle(path),
+                                      .JoinFarPoints = true},
+                                     file);
+         }) == WriteResult::kWritten;
 }
 
 }  // namespace wexa

@@ -5,7 +5,6 @@
 #include "app/main_window/pen_input.h"
 #include "app/main_window/redraw.h"
 #include "app/power/display.h"
-#include "app/storage/program_data.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
@@ -29,7 +28,6 @@ bool BeginKey() {
 
 bool TryAction(KeyAction action) {
   if (ExecuteKeyAction(action) == ActionResult::kNotAvailable) return false;
-  SaveModifiedData();
   RequestRedraw();
   return true;
 }

@@ -23,6 +23,8 @@ namespace {
 
 // A box shown during the shutdown still serves the message loop.
 bool closing = false;
+// Of the main window's events: a screen or a box runs within one, and its loop brings more.
+int event_depth = 0;
 
 void OnCreate(Window window) {
   MainWindow = CurrentDialogWindow = window;
@@ -66,8 +68,6 @@ void OnTimer(TimerId id) {
     case LongPressTimer: return OnLongPress();
     case DisplayOffTimer: return SwitchDisplayOff();
     case DisplayOnTimer: return SwitchDisplayOn();
-    // Until the start-up data is loaded, a save would write what little has been read.
-    case SaveTimer: return StateFlags.Has(Initialising) ? SaveSoon() : SaveModifiedData();
     case FastDragTimer: StateFlags.Clear(FastDrag); return RequestRedraw();
     case ButtonsHideTimer: view_state.Set(ViewButtonsHidden); return RequestRedraw();
     case BannerTimer: ExpireBanner(); return RequestRedrawUnlessDragging();
@@ -97,13 +97,33 @@ void OnEvent(const WindowEvent& event) {
   }
 }
 
+// The one place where the program's files are written: screens and commands only mark what they
+// changed, and what is marked is saved once the outermost event has been handled. Inside a screen,
+// which may be half-way through a change, the SaveTimer saves, within a second of the screen's
+// last event; and it alone tries again after a failure.
+void SaveChanges(const WindowEvent& event) {
+  if (closing) return;
+  const bool due = event.kind == WindowEvent::kTimer && event.id == SaveTimer;
+  // Until the start-up data is loaded, a save would write what little has been read.
+  if (StateFlags.Has(Initialising)) {
+    if (due) SaveSoon();
+    return;
+  }
+  if (due || (event_depth == 1 && !IsSaveRetryPending() && HasUnsavedChanges())) {
+    SaveModifiedData();
+  }
+}
+
 }  // namespace
 
 bool MainWindowProc(Window window, const WindowEvent& event) {
   if (event.kind == WindowEvent::kInit) {
     OnCreate(window);
   } else if (MainMapView && !closing) {
+    ++event_depth;
     OnEvent(event);
+    SaveChanges(event);
+    --event_depth;
   }
   return true;
 }

@@ -15,7 +15,6 @@
 #include "app/screens/points/point_editor.h"
 #include "app/settings/folders.h"
 #include "app/soft_timers.h"
-#include "app/storage/program_data.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
 #include "core/globals/windows.h"
@@ -73,10 +72,7 @@ void PressButton(OnScreenButton button) {
   if (button == OnScreenButton::kZoomToFit) {
     SetSoftTimer(MainWindow, ButtonHighlightTimer, kButtonHighlightMs);
   }
-  if (ChangesSettings(button)) {
-    StateFlags.Set(ConfigModified);
-    SaveModifiedData();
-  }
+  if (ChangesSettings(button)) StateFlags.Set(ConfigModified);
   RequestRedraw();
 }
 
@@ -87,7 +83,6 @@ void PressPanel(PanelZone zone) {
     const std::wstring_view hint = MainMapView->CyclePanelMode();
     if (!hint.empty()) ShowStatusMessage(hint);
     StateFlags.Set(ConfigModified);
-    SaveModifiedData();
   } else {
     OnActionKey(zone == PanelZone::kBatteryGauge ? ActionKey::kBatteryGauge
                                                  : ActionKey::kReceptionGauge);
@@ -109,7 +104,6 @@ void OpenScreenAfterLongPress() {
   } else {
     RunMainMenu();
   }
-  SaveModifiedData();
   StateFlags.Clear(FastDrag);
 }
 
@@ -118,7 +112,6 @@ void TapMap() {
   if (hit.second_tap) {
     const FullScreenPause pause;
     EditListedPoint(*hit.point);
-    SaveModifiedData();
   } else if (hit.point && OptionFlags.Has(PlayVoiceMemo)) {
     PlaySoundFile(hit.point->GetVoiceFileName());
   }

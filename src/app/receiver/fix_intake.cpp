@@ -33,11 +33,11 @@ void TakeFix(MapView& view, const GpsFix& fix) {
   // Until the start-up questions are answered, the journal alone keeps the fixes.
   const bool held = StateFlags2.Has(LiveTrackHeld);
   if (!held && !view.Live.Values().HasPosition && BeginsNewTrack(fix)) {
-    DeleteTrackLayer(kLiveLayer);
+    StartNewLiveTrack();
   }
   view.ApplyFix(fix);
   const bool recording = view.ModeFlags.Has(ModeRecording);
-  const JournalWrite journal = recording ? AppendToTrackJournal(fix) : JournalWrite::kWritten;
+  const WriteResult journal = recording ? AppendToTrackJournal(fix) : WriteResult::kWritten;
   if (!held) view.AddLiveFix(fix);
   if (recording) WatchJournal(journal);
 }

@@ -18,10 +18,10 @@ bool failing = false;  // under the track-file lock
 
 }  // namespace
 
-void WatchJournal(JournalWrite outcome) {
-  if (outcome != JournalWrite::kWritten) {
+void WatchJournal(WriteResult outcome) {
+  if (outcome != WriteResult::kWritten) {
     // Posted: the receiver's thread never waits for an answer.
-    if (!failing) ShowError(outcome == JournalWrite::kDiskFull ? kDiskFullNotice : kJournalNotice);
+    if (!failing) ShowError(outcome == WriteResult::kNoRoom ? kDiskFullNotice : kJournalNotice);
     failing = true;
     return;
   }

@@ -72,12 +72,16 @@ void LoadConfig() {
   StateFlags.Clear(ConfigModified);
 }
 
-void SaveConfig() {
+bool SaveConfig() {
   StateFlags.Clear(ConfigModified);
-  SaveDataFile(ConfigPath(), BufferedFile::kWriteText, {L"Saving config...", kUnableToSaveConfig},
-               [](BufferedFile& file) {
-                 for (const ConfigSection& section : kSections) section.write(file);
-               });
+  const WriteResult result =
+      SaveDataFile(ConfigPath(), BufferedFile::kWriteText,
+                   {L"Saving config...", kUnableToSaveConfig}, [](BufferedFile& file) {
+                     for (const ConfigSection& section : kSections) section.write(file);
+                   });
+  if (result == WriteResult::kWritten) return true;
+  StateFlags.Set(ConfigModified);
+  return false;
 }
 
 }  // namespace wexa

@@ -9,7 +9,8 @@ namespace wexa {
 // knows and values out of range are passed over.
 void LoadConfig();
 
-// Rewrites the file and clears ConfigModified. A failure is shown and leaves the old file whole.
-void SaveConfig();
+// Rewrites the file and clears ConfigModified. A failure is shown, leaves the old file whole and
+// ConfigModified set, and returns false.
+bool SaveConfig();
 
 }  // namespace wexa

@@ -22,6 +22,7 @@ std::vector<std::wstring> barred_paths;
 
 enum class DiskFullTelling { kEveryTime, kOnce, kTold };
 std::atomic<DiskFullTelling> disk_full_telling = DiskFullTelling::kEveryTime;
+std::atomic<int> failures_told = 0;
 
 std::wstring UnusedAsideName(const std::wstring& path) {
   for (int number = 1;; ++number) {
@@ -82,25 +83,26 @@ void SetAsideIfUnread(const std::wstring& path, ReadOutcome outcome) {
   if (!RenameFile(path, aside)) barred_paths.push_back(path);
 }
 
-bool WriteDataFile(const std::wstring& path, BufferedFile::Mode mode,
-                   const std::function<void(BufferedFile&)>& write) {
+WriteResult WriteDataFile(const std::wstring& path, BufferedFile::Mode mode,
+                          const std::function<void(BufferedFile&)>& write) {
+  if (std::ranges::count(barred_paths, path) > 0) return WriteResult::kFailed;
   BufferedFile file;
-  if (std::ranges::count(barred_paths, path) > 0 || !file.Open(path, mode)) return false;
-  write(file);
-  return file.Close();
+  if (file.Open(path, mode)) write(file);
+  return file.Commit();
 }
 
-std::wstring_view SaveFailureText(std::wstring_view usual) {
-  return LastWriteLackedRoom() ? kDiskFull : usual;
+std::wstring_view SaveFailureText(WriteResult result, std::wstring_view usual) {
+  return result == WriteResult::kNoRoom ? kDiskFull : usual;
 }
 
-void ShowSaveFailure(std::wstring_view usual) {
-  if (LastWriteLackedRoom()) {
+void ShowSaveFailure(WriteResult result, std::wstring_view usual) {
+  if (result == WriteResult::kWritten || failures_told > 0) return;
+  if (result == WriteResult::kNoRoom) {
     if (disk_full_telling == DiskFullTelling::kTold) return;
     auto once = DiskFullTelling::kOnce;
     disk_full_telling.compare_exchange_strong(once, DiskFullTelling::kTold);
   }
-  ShowError(SaveFailureText(usual));
+  ShowError(SaveFailureText(result, usual));
 }
 
 // A scope inside another leaves the telling to the outermost one, which may have told already.
@@ -113,15 +115,20 @@ DiskFullToldOnce::~DiskFullToldOnce() {
   if (outermost_) disk_full_telling = DiskFullTelling::kEveryTime;
 }
 
-bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
-                  const std::function<void(BufferedFile&)>& write) {
+SaveFailuresTold::SaveFailuresTold() { ++failures_told; }
+
+SaveFailuresTold::~SaveFailuresTold() { --failures_told; }
+
+WriteResult SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
+                         const std::function<void(BufferedFile&)>& write) {
+  WriteResult result;
   {
     const BusyBanner banner(texts.banner);
     const WaitCursor cursor;
-    if (WriteDataFile(path, mode, write)) return true;
+    result = WriteDataFile(path, mode, write);
   }
-  ShowSaveFailure(texts.failure);
-  return false;
+  ShowSaveFailure(result, texts.failure);
+  return result;
 }
 
 }  // namespace wexa

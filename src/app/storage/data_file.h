@@ -62,18 +62,18 @@ ReadOutcome ReadLines(std::wstring_view path,
 void SetAsideIfUnread(const std::wstring& path, ReadOutcome outcome);
 
 // Replaces the file by what `write` writes. After a failure the old file is whole.
-[[nodiscard]] bool WriteDataFile(const std::wstring& path, BufferedFile::Mode mode,
-                                 const std::function<void(BufferedFile&)>& write);
+[[nodiscard]] WriteResult WriteDataFile(const std::wstring& path, BufferedFile::Mode mode,
+                                        const std::function<void(BufferedFile&)>& write);
 
 inline constexpr std::wstring_view kUnableToSaveConfig = L"Unable to save config!";
 inline constexpr std::wstring_view kUnableToOpenFile = L"Unable to open file!";
 inline constexpr std::wstring_view kDiskFull = L"Unable to save: the disk is full!";
 
-// What a box says of a save that has just failed on this thread: `usual`, unless the disk was full.
-std::wstring_view SaveFailureText(std::wstring_view usual);
+// What a box says of a save that failed: `usual`, unless the disk was full.
+std::wstring_view SaveFailureText(WriteResult result, std::wstring_view usual);
 
-// Shows that box, captioned "Error!".
-void ShowSaveFailure(std::wstring_view usual);
+// Shows that box, captioned "Error!", after a failure.
+void ShowSaveFailure(WriteResult result, std::wstring_view usual);
 
 // While one lives, a full disk is told only at the first save that it fails: when several files are
 // saved together every one would fail alike, each with a box of its own. Scopes may nest.
@@ -88,13 +88,22 @@ class DiskFullToldOnce {
   bool outermost_;
 };
 
+// While one lives, no failed save is told: for the saves that try again what has been told already.
+class SaveFailuresTold {
+ public:
+  SaveFailuresTold();
+  ~SaveFailuresTold();
+  SaveFailuresTold(const SaveFailuresTold&) = delete;
+  SaveFailuresTold& operator=(const SaveFailuresTold&) = delete;
+};
+
 struct SaveTexts {
   std::wstring_view banner;
   std::wstring_view failure;
 };
 
 // WriteDataFile under the busy banner and the wait cursor, with an error box after a failure.
-bool SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
-                  const std::function<void(BufferedFile&)>& write);
+WriteResult SaveDataFile(const std::wstring& path, BufferedFile::Mode mode, const SaveTexts& texts,
+                         const std::function<void(BufferedFile&)>& write);
 
 }  // namespace wexa

@@ -21,10 +21,14 @@ void LoadMapsFile() {
   StateFlags.Clear(MapsModified);
 }
 
-void SaveMapsFile() {
+bool SaveMapsFile() {
   StateFlags.Clear(MapsModified);
-  SaveDataFile(MapsPath(), BufferedFile::kWriteText, {L"Saving maps...", kUnableToSaveConfig},
-               [](BufferedFile& file) { MainMapView->WriteMapRecords(file); });
+  const WriteResult result =
+      SaveDataFile(MapsPath(), BufferedFile::kWriteText, {L"Saving maps...", kUnableToSaveConfig},
+                   [](BufferedFile& file) { MainMapView->WriteMapRecords(file); });
+  if (result == WriteResult::kWritten) return true;
+  StateFlags.Set(MapsModified);
+  return false;
 }
 
 }  // namespace wexa

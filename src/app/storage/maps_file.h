@@ -2,8 +2,9 @@
 
 namespace wexa {
 
-// WexaVelmora.wgm, the list of calibrated maps. Both clear MapsModified.
+// WexaVelmora.wgm, the list of calibrated maps. Both clear MapsModified; a save that fails is shown
+// and sets it again, and returns false.
 void LoadMapsFile();
-void SaveMapsFile();
+bool SaveMapsFile();
 
 }  // namespace wexa

@@ -48,14 +48,20 @@ void LoadPointsFile() {
   StateFlags.Clear(PointsModified);
 }
 
-void SavePointsFile() {
+bool SavePointsFile() {
   StateFlags.Clear(PointsModified);
   const auto mode =
       OptionFlags.Has(OldSavingFormat) ? BufferedFile::kWriteText : BufferedFile::kWriteBinary;
-  const bool saved = SaveDataFile(PointsPath(), mode, {L"Saving points...", kUnableToSaveConfig},
-                                  [](BufferedFile& file) { MainMapView->WritePoints(file); });
+  const WriteResult result =
+      SaveDataFile(PointsPath(), mode, {L"Saving points...", kUnableToSaveConfig},
+                   [](BufferedFile& file) { MainMapView->WritePoints(file); });
+  if (result != WriteResult::kWritten) {
+    StateFlags.Set(PointsModified);
+    return false;
+  }
   // The memos of deleted points go only now that their points are gone from the file too.
-  if (saved) RemoveFilesAwaitingSave();
+  RemoveFilesAwaitingSave();
+  return true;
 }
 
 }  // namespace wexa

@@ -3,8 +3,8 @@
 namespace wexa {
 
 // WexaVelmora.wgp, the user's points: binary, or text with OldSavingFormat. Either form is read.
-// Both clear PointsModified.
+// Both clear PointsModified; a save that fails is shown, sets it again and returns false.
 void LoadPointsFile();
-void SavePointsFile();
+bool SavePointsFile();
 
 }  // namespace wexa

@@ -1,5 +1,6 @@
 #include "app/storage/program_data.h"
 
+#include <optional>
 #include <utility>
 
 #include "app/soft_timers.h"
@@ -20,6 +21,7 @@ constexpr int kSaveDelayMs = 1000;
 
 // A failed save shows a box, whose loop may meet the timer of the next one.
 bool saving = false;
+bool retrying = false;
 
 }  // namespace
 
@@ -31,27 +33,39 @@ void LoadStartupData() {
   LoadDefaultRoute();
 }
 
-void SaveModifiedData(SaveScope scope) {
+bool SaveModifiedData(SaveScope scope) {
   const bool everything = scope == SaveScope::kEverything;
-  if (saving && !everything) return;
+  if (saving && !everything) return true;
   const bool was_saving = std::exchange(saving, true);
   const DiskFullToldOnce told_once;
-  if (everything || StateFlags.Has(ConfigModified)) SaveConfig();
-  if (everything || StateFlags.Has(MapsModified)) SaveMapsFile();
-  if (everything || StateFlags2.Has(TileCacheModified)) SaveTileCache();
+  std::optional<SaveFailuresTold> told;
+  if (retrying && !everything) told.emplace();
+  bool saved = true;
+  if (everything || StateFlags.Has(ConfigModified)) saved = SaveConfig() && saved;
+  if (everything || StateFlags.Has(MapsModified)) saved = SaveMapsFile() && saved;
+  if (everything || StateFlags2.Has(TileCacheModified)) saved = SaveTileCache() && saved;
   const bool points = everything || StateFlags.Has(PointsModified);
   // The route file carries copies of its points.
-  if (points || StateFlags.Has(RouteModified)) SaveDefaultRoute();
-  if (points) SavePointsFile();
-  if (!everything) SaveModifiedTrackLayers();
+  if (points || StateFlags.Has(RouteModified)) saved = SaveDefaultRoute() && saved;
+  if (points) saved = SavePointsFile() && saved;
+  if (!everything) saved = SaveModifiedTrackLayers() && saved;
   saving = was_saving;
+  if (!everything) {
+    retrying = !saved;
+    if (retrying) SetSoftTimer(MainWindow, SaveTimer, kSaveDelayMs);
+  }
+  return saved;
 }
 
-bool HasUnsavedData() {
+bool IsSaveRetryPending() { return retrying; }
+
+bool HasUnsavedChanges() {
   return StateFlags.Has(ConfigModified) || StateFlags.Has(MapsModified) ||
-         StateFlags2.Has(TileCacheModified) || StateFlags.Has(PointsModified) ||
-         StateFlags.Has(RouteModified) || HasModifiedTrackLayers();
+         StateFlags.Has(PointsModified) || StateFlags.Has(RouteModified) ||
+         HasModifiedTrackLayers();
 }
+
+bool HasUnsavedData() { return HasUnsavedChanges() || StateFlags2.Has(TileCacheModified); }
 
 void SaveSoon() {
   if (HasUnsavedData() && !IsSoftTimerArmed(MainWindow, SaveTimer)) {

@@ -43,7 +43,8 @@ ReadOutcome LoadRouteFile(const std::wstring& path) {
 
 bool SaveRouteFile(const std::wstring& path) {
   return SaveDataFile(path, BufferedFile::kWriteText, {L"Saving route...", kUnableToOpenFile},
-                      [](BufferedFile& file) { MainMapView->WriteRoute(file); });
+                      [](BufferedFile& file) { MainMapView->WriteRoute(file); }) ==
+         WriteResult::kWritten;
 }
 
 void LoadDefaultRoute() {
@@ -51,9 +52,11 @@ void LoadDefaultRoute() {
   StateFlags.Clear(RouteModified);
 }
 
-void SaveDefaultRoute() {
+bool SaveDefaultRoute() {
   StateFlags.Clear(RouteModified);
-  SaveRouteFile(DefaultRoutePath());
+  if (SaveRouteFile(DefaultRoutePath())) return true;
+  StateFlags.Set(RouteModified);
+  return false;
 }
 
 }  // namespace wexa

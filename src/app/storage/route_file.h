@@ -13,8 +13,9 @@ ReadOutcome LoadRouteFile(const std::wstring& path);
 // A failure is shown and leaves the old file whole. RouteModified stays as it is.
 bool SaveRouteFile(const std::wstring& path);
 
-// WexaVelmora.wgn, which keeps the route between runs. Both clear RouteModified.
+// WexaVelmora.wgn, which keeps the route between runs. Both clear RouteModified; a save that fails
+// sets it again and returns false.
 void LoadDefaultRoute();
-void SaveDefaultRoute();
+bool SaveDefaultRoute();
 
 }  // namespace wexa

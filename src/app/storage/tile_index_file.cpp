@@ -25,10 +25,15 @@ void LoadTileCache() {
   if (MainNetMapManager->AdoptCachedTiles() > 0) StateFlags2.Set(TileCacheModified);
 }
 
-void SaveTileCache() {
+bool SaveTileCache() {
+  // Cleared first: a tile that the tile thread adds meanwhile marks the index again.
   StateFlags2.Clear(TileCacheModified);
-  SaveDataFile(TileIndexPath(), BufferedFile::kWriteText, {L"Saving cache...", kUnableToSaveConfig},
-               [](BufferedFile& file) { MainNetMapManager->WriteRecords(file); });
+  const WriteResult result = SaveDataFile(
+      TileIndexPath(), BufferedFile::kWriteText, {L"Saving cache...", kUnableToSaveConfig},
+      [](BufferedFile& file) { MainNetMapManager->WriteRecords(file); });
+  if (result == WriteResult::kWritten) return true;
+  StateFlags2.Set(TileCacheModified);
+  return false;
 }
 
 }  // namespace wexa

@@ -34,7 +34,7 @@ bool ReadNextPoint(DataFileReader& reader, int layer, std::optional<ColourWord> 
   return line.has_value();
 }
 
-bool WriteLayer(int layer, const std::wstring& path, TrackFileForm form) {
+WriteResult WriteLayer(int layer, const std::wstring& path, TrackFileForm form) {
   const TrackFileLock lock;
   // An empty layer leaves an empty file, without even the binary marker.
   if (IsLayerEmpty(layer)) return WriteDataFile(path, BufferedFile::kWriteText, [](auto&) {});
@@ -47,34 +47,42 @@ bool WriteLayer(int layer, const std::wstring& path, TrackFileForm form) {
                        [&](BufferedFile& file) { MainMapView->WriteTrackLayer(file, layer); });
 }
 
-// No fix may reach the journal between the two steps: it would be in neither file.
-bool WriteOwnFile(int layer) {
+unsigned LayerBit(int layer) { return 1U << layer; }
+
+// No fix may reach the journal between the two steps: it would be in neither file. A layer that
+// could not be written stays marked, for the next save to try again.
+WriteResult WriteOwnFile(int layer) {
   const TrackFileLock lock;
+  ModifiedTrackLayers &= ~LayerBit(layer);
   const auto form =
       OptionFlags.Has(OldSavingFormat) ? TrackFileForm::kText : TrackFileForm::kBinary;
-  if (!WriteLayer(layer, TrackLayerFile(layer), form)) return false;
+  const WriteResult result = WriteLayer(layer, TrackLayerFile(layer), form);
+  if (result != WriteResult::kWritten) {
+    ModifiedTrackLayers |= LayerBit(layer);
+    return result;
+  }
   // The journal is emptied only once the layer is safely on disk.
   if (layer == kLiveLayer) TruncateTrackJournal();
-  return true;
+  return result;
 }
 
-bool ClearAndWrite(int layer) {
+WriteResult ClearAndWrite(int layer) {
   const TrackFileLock lock;
   MainMapView->ClearTrackLayer(layer);
   return WriteOwnFile(layer);
 }
 
 // A fix recorded between the save and the deletion would be lost.
-bool WriteAndClearLiveTrack(const std::wstring& path) {
+WriteResult WriteAndClearLiveTrack(const std::wstring& path) {
   const TrackFileLock lock;
-  if (!WriteLayer(kLiveLayer, path, TrackFileForm::kText)) return false;
-  return ClearAndWrite(kLiveLayer);
+  const WriteResult result = WriteLayer(kLiveLayer, path, TrackFileForm::kText);
+  return result == WriteResult::kWritten ? ClearAndWrite(kLiveLayer) : result;
 }
 
 // Comes after the track-file lock is released, so that recording goes on behind the box.
-bool Reported(bool saved) {
-  if (!saved) ShowSaveFailure(kUnableToOpenFile);
-  return saved;
+bool Reported(WriteResult result) {
+  ShowSaveFailure(result, kUnableToOpenFile);
+  return result == WriteResult::kWritten;
 }
 
 std::wstring ArchiveFile(DayStamp start) {
@@ -115,22 +123,26 @@ bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form)
   return Reported(WriteLayer(layer, path, form));
 }
 
-bool SaveTrackLayer(int layer) {
-  ModifiedTrackLayers &= ~(1U << layer);
-  return Reported(WriteOwnFile(layer));
-}
+bool SaveTrackLayer(int layer) { return Reported(WriteOwnFile(layer)); }
 
-void MarkTrackLayerModified(int layer) { ModifiedTrackLayers |= 1U << layer; }
+void MarkTrackLayerModified(int layer) { ModifiedTrackLayers |= LayerBit(layer); }
 
 bool HasModifiedTrackLayers() { return ModifiedTrackLayers != 0; }
 
-void SaveModifiedTrackLayers() {
+bool SaveModifiedTrackLayers() {
+  bool saved = true;
   for (int layer = 0; layer < kTrackLayerCount; ++layer) {
-    if ((ModifiedTrackLayers & (1U << layer)) != 0) SaveTrackLayer(layer);
+    if ((ModifiedTrackLayers & LayerBit(layer)) != 0) saved = SaveTrackLayer(layer) && saved;
   }
+  return saved;
 }
 
-void DeleteTrackLayer(int layer) { Reported(ClearAndWrite(layer)); }
+void DeleteTrackLayer(int layer) {
+  MainMapView->ClearTrackLayer(layer);
+  MarkTrackLayerModified(layer);
+}
+
+void StartNewLiveTrack() { Reported(ClearAndWrite(kLiveLayer)); }
 
 bool MoveTrackToFile(const std::wstring& path) { return Reported(WriteAndClearLiveTrack(path)); }
 

@@ -38,14 +38,20 @@ bool SaveTrackLayerFile(int layer, const std::wstring& path, TrackFileForm form)
 // Saves a layer to its own file. Saving layer 0 empties the crash journal.
 bool SaveTrackLayer(int layer);
 
-// For a change other than recording, such as a colour or an import: the next SaveModifiedData
-// rewrites the layer's file. Any thread.
+// For a change other than recording, such as a colour, an import or a deletion: the next
+// SaveModifiedData rewrites the layer's file. A save that fails leaves the layer marked. Any
+// thread.
 void MarkTrackLayerModified(int layer);
 bool HasModifiedTrackLayers();
-void SaveModifiedTrackLayers();
+// False when a layer could not be written.
+bool SaveModifiedTrackLayers();
 
-// Deletes the layer's points and saves it empty.
+// Deletes the layer's points and marks it. UI thread.
 void DeleteTrackLayer(int layer);
+
+// For the GPS thread's two-hour rule, which holds the track-file lock: deletes the live track and
+// saves it empty at once, which empties the journal before the fix that begins the new track.
+void StartNewLiveTrack();
 
 // Saves the live track as text and, only when that succeeded, deletes it.
 bool MoveTrackToFile(const std::wstring& path);

@@ -31,15 +31,16 @@ bool EndsLiveTrack(const GpsFix& fix) {
 
 std::wstring TrackJournalFile() { return ProgramTempFolder + L"\\WexaVelmoraTrc.raw"; }
 
-JournalWrite AppendToTrackJournal(const GpsFix& fix) {
+WriteResult AppendToTrackJournal(const GpsFix& fix) {
   File journal = OpenTrackJournal(File::Mode::kAppend);
   // A record torn by a crash or a full disk would put all later ones out of step.
   const std::uint64_t size = journal.Size();
   const std::uint64_t torn = size % kGpsFixRecordSize;
-  const bool written = journal && (torn == 0 || TruncateFile(TrackJournalFile(), size - torn)) &&
-                       journal.Write(PackGpsFix(fix)) && journal.Close();
-  if (written) return JournalWrite::kWritten;
-  return LastWriteLackedRoom() ? JournalWrite::kDiskFull : JournalWrite::kFailed;
+  if (journal && torn != 0 && !TruncateFile(TrackJournalFile(), size - torn)) {
+    return WriteResult::kFailed;
+  }
+  journal.Write(PackGpsFix(fix));
+  return journal.Close();
 }
 
 void TruncateTrackJournal() { OpenTrackJournal(File::Mode::kTruncate).Close(); }

@@ -15,10 +15,8 @@ namespace wexa {
 
 std::wstring TrackJournalFile();
 
-enum class JournalWrite { kWritten, kDiskFull, kFailed };
-
 // These two need the track-file lock.
-JournalWrite AppendToTrackJournal(const GpsFix& fix);
+WriteResult AppendToTrackJournal(const GpsFix& fix);
 void TruncateTrackJournal();
 
 // The whole records; a torn one at the end is the next append's to overwrite.

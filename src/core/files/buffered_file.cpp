@@ -39,6 +39,7 @@ bool BufferedFile::Open(std::wstring_view path, Mode mode) {
   Close();
   TryAllocate(kBufferMemoryError, [&] { handle_ = std::make_unique<Handle>(path, mode); });
   if (!handle_ || !handle_->file) {
+    if (handle_) open_result_ = handle_->file.Close();
     Discard();
     return false;
   }
@@ -52,10 +53,18 @@ bool BufferedFile::Open(std::wstring_view path, Mode mode) {
   return true;
 }
 
-bool BufferedFile::Close() {
-  const bool succeeded = IsWriting() ? Flush() && handle_->file.Close() : IsOpen() && !failed_;
+WriteResult BufferedFile::Commit() {
+  WriteResult result = std::exchange(open_result_, WriteResult::kFailed);
+  if (IsWriting()) {
+    const bool flushed = Flush();
+    result = handle_->file.Close();
+    // Text written into a binary file, or a record too long, fails here and not in the file.
+    if (!flushed && result == WriteResult::kWritten) result = WriteResult::kFailed;
+  } else if (IsOpen()) {
+    result = failed_ ? WriteResult::kFailed : WriteResult::kWritten;
+  }
   Discard();
-  return succeeded;
+  return result;
 }
 
 void BufferedFile::Discard() {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/system/file.h"
+
 namespace wexa {
 
 // A data file, read or written through one 64 KiB buffer: 8-bit text lines, or a 0xFF marker
@@ -36,9 +38,12 @@ class BufferedFile {
   // Closes any open file first.
   [[nodiscard]] bool Open(std::wstring_view path, Mode mode);
 
-  // False when something could not be read, or written: the old file is then still whole. Every
-  // save must look at this; the results of the single writes need no test.
-  bool Close();
+  // False when something could not be read, or written: the old file is then still whole.
+  bool Close() { return Commit() == WriteResult::kWritten; }
+
+  // Close for a save, which must look at this; the results of the single writes need no test. After
+  // an Open for writing that failed, it tells why.
+  WriteResult Commit();
 
   // Closes a file being written and leaves the old one in place.
   void Discard();
@@ -84,6 +89,7 @@ class BufferedFile {
   std::unique_ptr<Handle> handle_;
   bool binary_ = false;
   bool failed_ = false;
+  WriteResult open_result_ = WriteResult::kFailed;
   std::uint64_t file_size_ = 0;
   std::size_t position_ = 0;  // the next byte to hand out, or the number waiting to be written
   std::size_t filled_ = 0;

@@ -82,7 +82,7 @@ bool JpegWriter::Close() {
   const bool written =
       encoder.sound &&
       RunRecoverably(encoder.errors.recovery, [&] { jpeg_finish_compress(&encoder.info); }) &&
-      encoder.file.Close();
+      encoder.file.Close() == WriteResult::kWritten;
   encoder.sound = false;
   encoder.file = File();
   return written;

@@ -105,12 +105,10 @@ void SyncFolder(const std::string& folder) {
   if (opened) fsync(opened.Get());
 }
 
-thread_local bool lacked_room = false;
-
 // Any failure to write, open or rename passes through here, with errno still telling why.
-bool Failed() {
-  if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) lacked_room = true;
-  return false;
+WriteResult Failure() {
+  return errno == ENOSPC || errno == EDQUOT || errno == EFBIG ? WriteResult::kNoRoom
+                                                              : WriteResult::kFailed;
 }
 
 // Going over a file size limit is then a failed write, not the end of the process.
@@ -120,8 +118,8 @@ void IgnoreFileSizeSignal() { [[maybe_unused]] static const auto once = signal(S
 
 struct File::State {
   Descriptor file;
-  bool failed = false;
-  std::string draft;  // of a replacement, until it is renamed to `target`
+  WriteResult result = WriteResult::kWritten;  // the first failure
+  std::string draft;                           // of a replacement, until it is renamed to `target`
   std::string target;
 
   ~State() {
@@ -133,6 +131,7 @@ struct File::State {
   void OpenDraft(const std::string& path) {
     struct stat old;
     const bool exists = stat(path.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode)) errno = EISDIR;
     if (exists && (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0)) return;
     target = exists ? ResolveHostPath(path) : path;  // a link stays a link
     RemoveAbandonedDrafts(FolderOf(target));
@@ -150,12 +149,16 @@ struct File::State {
     if (exists) fchmod(file.Get(), old.st_mode & ACCESSPERMS);
   }
 
-  bool CommitDraft() {
-    if (fsync(file.Get()) != 0 || !file.Close()) return Failed();
-    if (std::rename(draft.c_str(), target.c_str()) != 0) return Failed();
+  void Fail() {
+    if (result == WriteResult::kWritten) result = Failure();
+  }
+
+  WriteResult CommitDraft() {
+    if (fsync(file.Get()) != 0 || !file.Close()) return Failure();
+    if (std::rename(draft.c_str(), target.c_str()) != 0) return Failure();
     Unregister(std::exchange(draft, {}));
     SyncFolder(FolderOf(target));
-    return true;
+    return WriteResult::kWritten;
   }
 };
 
@@ -166,7 +169,6 @@ File::~File() = default;
 
 File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()) {
   IgnoreFileSizeSignal();
-  if (mode != Mode::kRead) lacked_room = false;
   const std::string host = ToHostPath(path);
   switch (mode) {
     case Mode::kRead: state_->file = OpenRegular(host, O_RDONLY); break;
@@ -175,7 +177,7 @@ File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()
     case Mode::kTruncate: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC); break;
   }
   if (!state_->file) {
-    if (mode != Mode::kRead) Failed();
+    if (mode != Mode::kRead) open_result_ = Failure();
     state_.reset();
   }
 }
@@ -205,27 +207,25 @@ std::uint64_t File::Size() const {
 
 bool File::Write(const void* bytes, std::size_t count) {
   if (!state_) return false;
-  for (std::size_t done = 0; done < count && !state_->failed;) {
+  for (std::size_t done = 0; done < count && state_->result == WriteResult::kWritten;) {
     const ssize_t put =
         write(state_->file.Get(), static_cast<const char*>(bytes) + done, count - done);
     if (put > 0) {
       done += static_cast<std::size_t>(put);
     } else if (put == 0 || errno != EINTR) {
-      state_->failed = true;
-      Failed();
+      state_->Fail();
     }
   }
-  return !state_->failed;
+  return state_->result == WriteResult::kWritten;
 }
 
-bool File::Close() {
+WriteResult File::Close() {
   const std::unique_ptr<State> state = std::move(state_);
-  if (!state || state->failed) return false;
+  if (!state) return std::exchange(open_result_, WriteResult::kFailed);
+  if (state->result != WriteResult::kWritten) return state->result;
   if (!state->draft.empty()) return state->CommitDraft();
-  return state->file.Close() || Failed();
+  return state->file.Close() ? WriteResult::kWritten : Failure();
 }
-
-bool LastWriteLackedRoom() { return lacked_room; }
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::wstring_view path) {
   File file(path, File::Mode::kRead);
@@ -238,7 +238,8 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::wstring_view path) {
 
 bool WriteWholeFile(std::wstring_view path, std::span<const std::uint8_t> bytes) {
   File file(path, File::Mode::kReplace);
-  return file.Write(bytes) && file.Close();
+  file.Write(bytes);
+  return file.Close() == WriteResult::kWritten;
 }
 
 bool WriteWholeFile(std::wstring_view path, std::string_view text) {
@@ -250,7 +251,7 @@ bool CopyFile(std::wstring_view source, std::wstring_view destination) {
   File to(destination, File::Mode::kReplace);
   std::vector<std::uint8_t> piece(kCopyPiece);
   while (const std::optional<std::size_t> count = from.Read(piece.data(), piece.size())) {
-    if (*count == 0) return to.Close();
+    if (*count == 0) return to.Close() == WriteResult::kWritten;
     if (!to.Write(piece.data(), *count)) break;
   }
   return false;

@@ -10,6 +10,13 @@
 
 namespace wexa {
 
+// What a write came to.
+enum class WriteResult {
+  kWritten,
+  kNoRoom,  // a full disk, a full quota, or a file grown too large for the disk
+  kFailed,
+};
+
 // An open, unbuffered file, named by a device path. Movable; used by one thread at a time.
 class File {
  public:
@@ -39,18 +46,16 @@ class File {
   bool Write(std::span<const std::uint8_t> bytes) { return Write(bytes.data(), bytes.size()); }
   bool Write(std::string_view text) { return Write(text.data(), text.size()); }
 
-  // True when the file was open and everything was written. A replacement is synced and renamed
-  // over the old file; after any failure the old file is whole.
-  bool Close();
+  // kWritten when the file was open and everything was written; for a file that did not open for
+  // writing, why. A replacement is synced and renamed over the old file; after any failure the old
+  // file is whole.
+  WriteResult Close();
 
  private:
   struct State;
   std::unique_ptr<State> state_;
+  WriteResult open_result_ = WriteResult::kFailed;
 };
-
-// Whether the last file that this thread opened for writing failed for lack of room: a full disk,
-// a full quota, or a file grown too large for the disk.
-bool LastWriteLackedRoom();
 
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::wstring_view path);
 

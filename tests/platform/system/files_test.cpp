@@ -59,7 +59,7 @@ TEST_F(FilesTest, AFailedOrAbandonedSaveLeavesTheOldFileWhole) {
     const FileSizeLimit full_disk(100);
     File file(L"\\Temp\\track", File::Mode::kReplace);
     EXPECT_FALSE(file.Write(std::string(5000, 'x')));
-    EXPECT_FALSE(file.Close());
+    EXPECT_EQ(file.Close(), WriteResult::kNoRoom);
     EXPECT_FALSE(CopyFile(L"\\big", L"\\Temp\\track"));
   }
   EXPECT_TRUE(File(L"\\Temp\\track", File::Mode::kReplace).Write("never closed"));

@@ -82,8 +82,9 @@ class PointCommentDialogProc final : public DialogScreen {
     const auto write = [this](BufferedFile& file) {
       file.WriteWideText(NormaliseLineEnds(Field().Text(), kLongTextSize));
     };
-    if (!WriteDataFile(PathBuffer, BufferedFile::kWriteText, write)) {
-      ShowError(SaveFailureText(L"Unable to save the comment!"));
+    if (const WriteResult result = WriteDataFile(PathBuffer, BufferedFile::kWriteText, write);
+        result != WriteResult::kWritten) {
+      ShowError(SaveFailureText(result, L"Unable to save the comment!"));
     }
   }
 

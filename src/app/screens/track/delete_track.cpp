@@ -59,7 +59,7 @@ class DeleteTrackDialogProc final : public MenuScreen {
   void Cut(std::wstring_view question, void (MapView::*cut)()) {
     if (!Confirm(question)) return;
     (MainMapView->*cut)();
-    SaveTrackLayer(kLiveLayer);
+    MarkTrackLayerModified(kLiveLayer);
     EndOnMap();
   }
 

@@ -47,7 +47,7 @@ bool LoadAndKeepTrack(int layer, const std::wstring& path, std::optional<ColourW
                       TrackLoad how) {
   const ReadOutcome outcome = LoadTrackLayer(layer, path, style, how);
   const bool opened = outcome != ReadOutcome::kNotOpened;
-  if (opened) SaveTrackLayer(layer);
+  if (opened) MarkTrackLayerModified(layer);
   if (outcome != ReadOutcome::kWhole) ShowError(kUnableToOpenFile);
   return opened;
 }
