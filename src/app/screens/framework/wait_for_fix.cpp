@@ -13,7 +13,7 @@ bool HasHadFix() { return MainMapView->GpsPoint().Flags.Has(PointPositionSet); }
 
 bool ConfirmWaitForFix() {
   if (HasHadFix()) return true;
-  if (!Confirm(L"Function not available with a fix!\nDo you want to wait until?")) return false;
+  if (!Confirm(L"Function not available without a fix!\nDo you want to wait until?")) return false;
   RunSatellitesScreenUntilFix();
   return HasHadFix();
 }

@@ -95,7 +95,7 @@ TEST_F(DialogsTest, ArmedDriftAlarmOpensTheQuickMenuAndCancels) {
 
 TEST_F(DialogsTest, WaitForAFixIsOfferedOnlyBeforeTheFirst) {
   Open([this] { result_ = ConfirmWaitForFix(); });
-  EXPECT_EQ(Ui().BoxText(), L"Function not available with a fix!\nDo you want to wait until?");
+  EXPECT_EQ(Ui().BoxText(), L"Function not available without a fix!\nDo you want to wait until?");
   Ui().Press(L"No");
   EXPECT_EQ(Ui().Depth(), 0);
   EXPECT_FALSE(result_);
