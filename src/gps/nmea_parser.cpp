@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kLongestSilenceSeconds = 60;
 constexpr std::string_view kBaudRateLabel = "Baud rate";
-// GPS receivers talk as "$GP", those of several satellite systems as "$GN".
-constexpr std::string_view kTalkers[] = {"$GP", "$GN"};
 
 constexpr NmeaFlag kReceiverFlags[] = {PositionValid, SatellitesComplete, NewFix, ClockTimeSet,
                                        DataGap,       ClockDateSet};
@@ -21,11 +19,12 @@ constexpr NmeaFlag kReceiverFlags[] = {PositionValid, SatellitesComplete, NewFix
 }  // namespace
 
 const NmeaParser::Handler NmeaParser::kHandlers[] = {
-    {"GGA", 13, true, &NmeaParser::ParseGga},
-    {"RMC", 11, true, &NmeaParser::ParseRmc},
-    {"VTG", 8, true, &NmeaParser::ParseVtg},
-    {"GSV", 1, false, &NmeaParser::ParseGsv},  // other systems' satellites are not drawn
-    {"GSA", 17, true, &NmeaParser::ParseGsa},
+    {"GGA", 13, Kind::kGga, Speakers::kAnyTalker, &NmeaParser::ParseGga},
+    {"RMC", 11, Kind::kRmc, Speakers::kAnyTalker, &NmeaParser::ParseRmc},
+    {"VTG", 8, Kind::kVtg, Speakers::kAnyTalker, &NmeaParser::ParseVtg},
+    // Only GPS satellites are drawn.
+    {"GSV", 1, Kind::kGsv, Speakers::kGpsOnly, &NmeaParser::ParseGsv},
+    {"GSA", 17, Kind::kGsa, Speakers::kSatelliteTalkers, &NmeaParser::ParseGsa},
 };
 
 void NmeaParser::Feed(std::string_view chunk) {
@@ -36,6 +35,7 @@ void NmeaParser::Feed(std::string_view chunk) {
   NmeaFlags.Clear(DataChanged);
   NmeaFlags.Set(DataGap, silence > kLongestSilenceSeconds);
   while (auto sentence = splitter_.NextSentence(chunk)) Dispatch(*sentence);
+  EndChunk();
   // Read afterwards, so that setting the clock from this chunk is not taken for a silence.
   LastChunkTime = GetLocalTimeDays();
 }
@@ -48,29 +48,33 @@ void NmeaParser::Dispatch(NmeaSentence& sentence) {
     return;
   }
 
-  const Handler* handler = FindHandler(identifier, commas);
+  const std::optional<Talker> talker = TalkerOf(identifier);
+  const Handler* handler = talker ? FindHandler(*talker, identifier.substr(3), commas) : nullptr;
   if (handler != nullptr) {
-    (this->*handler->parse)(sentence);
+    if (TakesPosition(handler->kind, *talker, sentence)) (this->*handler->parse)(sentence);
   } else if (identifier.starts_with("$PSRFTXT")) {
     ParsePsrfText(identifier, sentence);
   }
-  after_gsa_ = handler != nullptr && handler->parse == &NmeaParser::ParseGsa;
-  if (identifier.starts_with("$G") || identifier.starts_with("$PS")) ++SentenceCount;
+  after_gsa_ = handler != nullptr && handler->kind == Kind::kGsa;
+  if (handler != nullptr || identifier.starts_with("$G") || identifier.starts_with("$PS")) {
+    ++SentenceCount;
+  }
 }
 
-const NmeaParser::Handler* NmeaParser::FindHandler(std::string_view identifier, int commas) {
-  const auto* talker = std::ranges::find_if(
-      kTalkers, [&](std::string_view known) { return identifier.starts_with(known); });
-  if (talker == std::end(kTalkers)) return nullptr;
-  identifier.remove_prefix(talker->size());
+const NmeaParser::Handler* NmeaParser::FindHandler(const Talker& talker, std::string_view name,
+                                                   int commas) {
   for (const Handler& handler : kHandlers) {
-    const bool spoken = handler.any_talker || talker == std::begin(kTalkers);
-    if (identifier == handler.name && commas >= handler.fewest_commas && spoken) return &handler;
+    const bool spoken =
+        handler.speakers == Speakers::kAnyTalker || talker.kind == TalkerKind::kGps ||
+        (handler.speakers == Speakers::kSatelliteTalkers && talker.kind == TalkerKind::kCombined);
+    if (name == handler.name && commas >= handler.fewest_commas && spoken) return &handler;
   }
   return nullptr;
 }
 
+// A second that it was telling of when the port closed is taken as it stands.
 void NmeaParser::ForgetReceiver() {
+  CloseEpoch();
   for (const NmeaFlag flag : kReceiverFlags) NmeaFlags.Clear(flag);
 }
 
@@ -87,13 +91,6 @@ void NmeaParser::ParsePsrfText(std::string_view identifier, NmeaSentence& senten
 NmeaState NmeaParser::Snapshot() const {
   const std::lock_guard lock(GpsDataLock);
   return static_cast<const NmeaState&>(*this);
-}
-
-std::optional<GpsFix> NmeaParser::TakeNewFix() {
-  const std::lock_guard lock(GpsDataLock);
-  if (!NmeaFlags.Has(PositionValid) || !NmeaFlags.Has(NewFix)) return std::nullopt;
-  NmeaFlags.Clear(NewFix);
-  return CurrentFix;
 }
 
 void NmeaParser::WriteRecord(BufferedFile& file) const {

@@ -10,8 +10,11 @@
 namespace wexa {
 namespace {
 
-constexpr std::size_t kLongestClockText = 31;
 constexpr std::size_t kTooShortCoordinate = 6;
+// GGA fix qualities: of no fix, and of positions that were not measured.
+constexpr int kNoFix = 0;
+constexpr int kDeadReckoning = 6;
+constexpr int kSimulated = 8;
 constexpr double kLargestLatitude = 90;
 constexpr double kLargestLongitude = 180;
 
@@ -43,9 +46,12 @@ void NmeaParser::ParseGga(NmeaSentence& sentence) {
   TakeClockField(sentence.NextField(), UtcTimeText, ClockTimeSet, SetClockFromNmeaTime);
   const auto latitude = ParseLatLon(sentence, kLargestLatitude);
   const auto longitude = ParseLatLon(sentence, kLargestLongitude);
-  // An empty quality is no fix, as 0 is.
-  const std::optional<int> quality = sentence.NextInt();
-  TakePosition(latitude, longitude, quality.value_or(0) == 0);
+  // An empty quality is no fix, as 0 is. A position that was reckoned, entered by hand or simulated
+  // is one only while the RMC of the second does not call it void.
+  const int quality = sentence.NextInt().value_or(kNoFix);
+  const bool estimated = quality >= kDeadReckoning && quality <= kSimulated;
+  epoch_.estimated = epoch_.estimated || estimated;
+  TakePosition(latitude, longitude, quality == kNoFix || (estimated && epoch_.void_status));
 
   sentence.SkipFields(2);  // satellites used, horizontal dilution
   const std::optional<float> altitude = sentence.NextFloat();
@@ -55,10 +61,11 @@ void NmeaParser::ParseGga(NmeaSentence& sentence) {
 
 void NmeaParser::ParseRmc(NmeaSentence& sentence) {
   TakeClockField(sentence.NextField(), UtcTimeText, ClockTimeSet, SetClockFromNmeaTime);
-  const std::string_view status = sentence.NextField();
+  const bool is_void = sentence.NextField() == "V";
+  epoch_.void_status = epoch_.void_status || is_void;
   const auto latitude = ParseLatLon(sentence, kLargestLatitude);
   const auto longitude = ParseLatLon(sentence, kLargestLongitude);
-  TakePosition(latitude, longitude, status == "V");
+  TakePosition(latitude, longitude, is_void);
   TakeSpeed(sentence.NextFloat());
   TakeCourse(sentence.NextFloat());
   TakeClockField(sentence.NextField(), DateText, ClockDateSet, SetDateFromNmeaDate);
@@ -83,9 +90,8 @@ void NmeaParser::TakePosition(std::optional<double> latitude, std::optional<doub
 
 void NmeaParser::SetFixValid(bool valid) {
   NmeaFlags.Set(PositionValid, valid);
-  if (!valid) return;
-  CurrentFix.Time = GetLocalTimeDays();
-  NmeaFlags.Set(NewFix);
+  epoch_.pending = valid;
+  if (valid) CurrentFix.Time = GetLocalTimeDays();
 }
 
 void NmeaParser::TakeClockField(std::string_view field, std::string& text, NmeaFlag done,

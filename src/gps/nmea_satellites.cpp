@@ -8,6 +8,13 @@
 namespace wexa {
 namespace {
 
+constexpr int kFieldsPerSatellite = 4;
+// Since NMEA 4.10 a GSV ends with the signal that it tells of, and a GSA with the system whose
+// satellites it lists. L1 C/A is the signal that every GPS receiver tracks; 0 stands for all.
+constexpr int kFirstSignal = 1;
+constexpr int kGpsSystem = 1;
+constexpr int kGsaSystemField = 18;
+
 // Each satellite counts by whole tens of dB: a ratio of 38 adds 10^3.
 float AddSignal(float sum, int snr) {
   const int whole_tens = snr / 10;
@@ -21,6 +28,14 @@ void NmeaParser::ParseGsv(NmeaSentence& sentence) {
   const std::optional<int> message_count = sentence.NextInt();
   const std::optional<int> message = sentence.NextInt();
   const std::optional<int> in_view = sentence.NextInt();
+  // A receiver of several signals tells each in a cycle of its own. Only the first one is drawn.
+  const int fields = sentence.FieldsLeft();
+  const bool tells_signal = fields % kFieldsPerSatellite == 1;
+  if (tells_signal) {
+    NmeaSentence last = sentence;
+    last.SkipFields(fields - 1);
+    if (last.NextInt().value_or(kFirstSignal) > kFirstSignal) return;
+  }
   if (message == 1) ClearSatellites();
   // A lost message empties the table until the next cycle begins.
   if (!message_count || message != NextGsvMessage || *message > *message_count || !in_view) {
@@ -30,7 +45,7 @@ void NmeaParser::ParseGsv(NmeaSentence& sentence) {
 
   ++NextGsvMessage;
   SatellitesInView = *in_view;
-  while (sentence.HasFieldsLeft()) {
+  while (sentence.FieldsLeft() > (tells_signal ? 1 : 0)) {
     if (const std::optional<int> prn = sentence.NextInt()) TakeSatellite(*prn, sentence);
   }
   if (message == message_count) {
@@ -64,13 +79,22 @@ void NmeaParser::ClearSatellites() {
 
 void NmeaParser::ParseGsa(NmeaSentence& sentence) {
   constexpr int kSlots = 12;
+  std::optional<int> system;
+  if (sentence.CommaCount() >= kGsaSystemField) {
+    NmeaSentence last = sentence;
+    last.SkipFields(kGsaSystemField - 1);
+    system = last.NextInt();
+  }
+  // Other systems number their satellites from 1 too, but those are not the GPS satellites drawn.
+  const bool gps_numbers = system.value_or(kGpsSystem) == kGpsSystem;
+
   sentence.SkipFields(2);  // selection mode, kind of fix
   if (!after_gsa_) UsedPrnCount = 0;
   for (int slot = 0; slot < kSlots; ++slot) {
     const int prn = sentence.NextInt().value_or(0);
-    if (UsedPrnCount < kMaxSatellites) UsedPrns[UsedPrnCount++] = prn;
+    if (gps_numbers && UsedPrnCount < kMaxSatellites) UsedPrns[UsedPrnCount++] = prn;
   }
-  if (sentence.CommaCount() >= 18) sentence.SkipFields(1);
+  if (sentence.CommaCount() >= kGsaSystemField) sentence.SkipFields(1);  // PDOP
 
   const std::string_view dop = sentence.NextField();
   if (IsNumericField(dop)) {

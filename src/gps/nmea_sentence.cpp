@@ -44,6 +44,12 @@ std::optional<NmeaSentence> NmeaSentence::Check(std::string_view line) {
   return NmeaSentence(fields);
 }
 
+int NmeaSentence::FieldsLeft() const {
+  if (rest_.empty()) return 0;
+  return 1 + static_cast<int>(
+                 std::ranges::count_if(rest_, [](char c) { return c == ',' || c == ':'; }));
+}
+
 std::string_view NmeaSentence::NextField() {
   const std::string_view field = rest_.substr(0, rest_.find_first_of(",:*"));
   rest_.remove_prefix(std::min(field.size() + 1, rest_.size()));

@@ -22,6 +22,7 @@ class NmeaSentence {
 
   int CommaCount() const { return comma_count_; }
   bool HasFieldsLeft() const { return !rest_.empty(); }
+  int FieldsLeft() const;
 
   // Empty beyond the last field. A ':' ends a field too, which splits "Baud rate:4800".
   std::string_view NextField();
@@ -49,6 +50,9 @@ class SentenceSplitter {
   // Takes text off `chunk` up to the end of the next sound sentence, which is valid until the next
   // call. Nothing once the chunk is used up; a line that it leaves unfinished is kept.
   std::optional<NmeaSentence> NextSentence(std::string_view& chunk);
+
+  // The chunk ended within a line: the rest of it is on its way.
+  bool HoldsUnfinishedLine() const { return !line_ended_ && !Accumulator.empty(); }
 
  private:
   std::string Accumulator;

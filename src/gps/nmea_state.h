@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -25,6 +26,8 @@ enum NmeaFlag : std::uint32_t {
   DataGap = 0x100,     // more than a minute passed before the latest chunk
   ClockDateSet = 0x200,
 };
+
+inline constexpr std::size_t kLongestClockText = 31;
 
 // The program's view of the receiver.
 struct NmeaState {

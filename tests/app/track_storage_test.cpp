@@ -6,6 +6,7 @@
 #include "app/storage_fixture.h"
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
+#include "gps/gps_fix.h"
 #include "platform/system/file_system.h"
 #include "receiver/sentences.h"
 
@@ -243,6 +244,38 @@ TEST_F(TrackStorage, OnlyTheFirstFixOfARunAfterTwoHoursBeginsANewTrack) {
   EXPECT_EQ(points_after(130 * kMinute), 1);
   EXPECT_EQ(Read(L"WexaVelmora0.trc"), "");
   EXPECT_EQ(Journal().size(), 40u);
+}
+
+// As a receiver at 10 Hz sends them: 2 m apart, each its own point, and every one in the journal.
+TEST_F(TrackStorage, EverySecondThatAChunkHoldsIsRecordedInOrderAsIfOneByOne) {
+  const auto epochs = [](int first, int count) {
+    std::string text;
+    for (int i = first; i < first + count; ++i) {
+      const SimulatedFix fix{.latitude = 45 + i * 2e-5 / 1.11, .longitude = 6, .speed = 72};
+      CalendarTime utc{2026, 12, 29, 12, 0, i / 10, i % 10 * 100};
+      text += RmcSentence(fix, utc) + VtgSentence(fix) + GgaSentence(fix, utc);
+    }
+    return text;
+  };
+  const auto points = [] {
+    std::vector<double> latitudes;
+    for (const TrackPoint* point = Layer().First(); point != nullptr; point = point->Next) {
+      latitudes.push_back(point->Latitude);
+    }
+    return latitudes;
+  };
+  ProcessGpsInput(epochs(0, 1));
+  ProcessGpsInput(epochs(1, 12));
+  ProcessReceiverPause();
+  ASSERT_EQ(Journal().size(), 13 * kGpsFixRecordSize);
+  const std::vector<double> at_once = points();
+  EXPECT_EQ(at_once.size(), 13u);
+  EXPECT_TRUE(std::ranges::is_sorted(at_once));
+
+  RenewView();
+  for (int i = 0; i < 13; ++i) ProcessGpsInput(epochs(i, 1));
+  ProcessReceiverPause();
+  EXPECT_EQ(points(), at_once);
 }
 
 TEST_F(TrackStorage, NothingIsRecordedWhileRecordingIsOff) {

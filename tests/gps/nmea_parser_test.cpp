@@ -13,13 +13,51 @@ namespace wexa {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr const char* kGga = "GPGGA,123519,4807.038,S,01131.000,E,1,08,0.9,100.0,M,47.5,M,,";
 constexpr const char* kRmc = "GPRMC,081836.250,A,3751.650,N,14507.360,W,1.0,359.6,130912,,";
 
+// The minutes of latitude north of 45 degrees of the fixes that a log gives, fed a line a chunk or
+// all in one, and then followed by a pause.
+std::vector<int> FixMinutes(const std::vector<std::string>& bodies, bool in_one_chunk) {
+  NmeaParser parser;
+  std::vector<int> minutes;
+  const auto take = [&] {
+    for (const GpsFix& fix : parser.TakeNewFixes()) {
+      minutes.push_back(static_cast<int>(std::lround((fix.Latitude - 45) * 60)));
+    }
+  };
+  std::string log;
+  for (const std::string& body : bodies) {
+    log += SealSentence(body);
+    if (!in_one_chunk) parser.Feed(SealSentence(body));
+    take();
+  }
+  if (in_one_chunk) parser.Feed(log);
+  take();
+  parser.ReceiverPaused();
+  take();
+  return minutes;
+}
+
+// At 45 degrees and `minutes` north, at 12:00 and `seconds`.
+std::string Rmc(std::string_view talker, double seconds, int minutes, char status = 'A') {
+  return Sprintf("%sRMC,1200%05.2f,%c,45%02d.000,N,00600.000,E,1.0,90.0,291226,,,A", talker,
+                 seconds, status, minutes);
+}
+std::string Gga(std::string_view talker, double seconds, int minutes, int quality = 1) {
+  return Sprintf("%sGGA,1200%05.2f,45%02d.000,N,00600.000,E,%d,08,0.9,100.0,M,48.0,M,,", talker,
+                 seconds, minutes, quality);
+}
+
 class NmeaParserTest : public testing::Test {
  protected:
-  void Hear(const std::string& body) { parser.Feed(SealSentence(body)); }
+  // A sentence, and then a pause.
+  void Hear(const std::string& body) {
+    parser.Feed(SealSentence(body));
+    parser.ReceiverPaused();
+  }
   bool Has(NmeaFlag flag) const { return parser.NmeaFlags.Has(flag); }
 
   FakeClock clock;
@@ -32,8 +70,8 @@ TEST_F(NmeaParserTest, PositionSentencesMakeTheFix) {
   EXPECT_DOUBLE_EQ(fix.Latitude, -48.1173);
   EXPECT_DOUBLE_EQ(fix.Longitude, 11 + 31 / 60.0);
   EXPECT_EQ(fix.Time, GetLocalTimeDays());
-  EXPECT_EQ(parser.TakeNewFix(), fix);
-  EXPECT_EQ(parser.TakeNewFix(), std::nullopt);
+  EXPECT_THAT(parser.TakeNewFixes(), ElementsAre(fix));
+  EXPECT_THAT(parser.TakeNewFixes(), IsEmpty());
 
   Hear(kRmc);
   EXPECT_NEAR(fix.Longitude, -145.1226667, 1e-7);
@@ -49,6 +87,7 @@ TEST_F(NmeaParserTest, PositionSentencesMakeTheFix) {
   Hear("GPVTG,99999999999,T,,M,x,N,,K,A");
   EXPECT_EQ(std::pair(fix.Course, fix.Speed), std::pair(-1, 2 * 1.8519548F));
 
+  parser.TakeNewFixes();
   parser.Feed(kPortClosedMarker);
   EXPECT_FALSE(Has(PositionValid) || Has(NewFix));
   EXPECT_EQ(parser.SentenceCount, 5);
@@ -69,7 +108,7 @@ TEST_F(NmeaParserTest, AVoidOrImpossiblePositionIsNoFixAndMovesNothing) {
        }) {
     SCOPED_TRACE(body);
     Hear(kGga);
-    const GpsFix before = parser.TakeNewFix().value();
+    const GpsFix before = parser.TakeNewFixes().at(0);
     clock.Advance(1000);
     Hear(body);
     EXPECT_FALSE(Has(PositionValid) || Has(NewFix));
@@ -96,7 +135,8 @@ TEST_F(NmeaParserTest, NoiseCostsNothingButItself) {
       {SealSentence("GPTXT,\xE9"), 0, false},
       {std::string(1, '\0') + good, 1, true},
       {good.substr(0, 30) + std::string(2, '\0') + good.substr(30), 1, true},
-      {SealSentence("GLRMC" + std::string(kRmc + 5)), 1, false},
+      {SealSentence("GLRMC" + std::string(kRmc + 5)), 1, true},
+      {SealSentence("INRMC" + std::string(kRmc + 5)), 1, true},
       {SealSentence("HCHDG,1"), 0, false},
   };
   for (const auto& [chunk, counted, fixed] : cases) {
@@ -124,8 +164,9 @@ TEST_F(NmeaParserTest, TakesTheSentencesOfReceiversOfSeveralSystemsAndOfNewerVer
   for (const auto& [body, latitude] : kCases) {
     NmeaParser fresh;
     fresh.Feed(SealSentence(body));
-    const std::optional<GpsFix> taken = fresh.TakeNewFix();
-    EXPECT_NEAR(taken.value_or(GpsFix{}).Latitude, latitude, 1e-7) << body;
+    fresh.ReceiverPaused();
+    const std::vector<GpsFix> taken = fresh.TakeNewFixes();
+    EXPECT_NEAR(taken.empty() ? 0 : taken.front().Latitude, latitude, 1e-7) << body;
     EXPECT_EQ(fresh.SentenceCount, 1) << body;
   }
 
@@ -136,6 +177,94 @@ TEST_F(NmeaParserTest, TakesTheSentencesOfReceiversOfSeveralSystemsAndOfNewerVer
   EXPECT_EQ(std::pair(fix.Course, fix.Speed), std::pair(10, 2 * 1.8519548F));
   Hear("GNGGA,120000.00,4807.038,S,01131.000,E,2,08,0.9,100.0,M,47.5,M,,");
   EXPECT_EQ(fix.Altitude, 100.0F);
+}
+
+// Receivers of several systems may describe the same second as each system and as their joint
+// solution, and an instrument may describe it too.
+TEST(NmeaFixTest, EachSecondIsTakenOnceFromTheBestTalkerThatDescribesIt) {
+  const struct {
+    std::vector<std::string> log;
+    std::vector<int> fixes;
+  } kCases[] = {
+      {{Rmc("IN", 1, 1), Gga("IN", 1, 1), Rmc("IN", 2, 2), Gga("IN", 2, 2)}, {1, 2}},
+      {{Gga("GL", 1, 1), Rmc("GL", 1, 1), Gga("GL", 2, 2)}, {1, 2}},
+      {{Rmc("GA", 1, 1), Rmc("GA", 2, 2)}, {1, 2}},
+      {{Gga("BD", 1, 1), Gga("BD", 2, 2)}, {1, 2}},
+      {{Rmc("GP", 1, 1), Rmc("GN", 1, 11), Rmc("GL", 1, 21), Rmc("GP", 2, 2), Rmc("GN", 2, 12),
+        Rmc("GL", 2, 22)},
+       {11, 12}},
+      {{Gga("GL", 1, 21), Rmc("GL", 1, 21), Gga("GP", 1, 1), Rmc("GP", 1, 1), Gga("GL", 2, 22),
+        Gga("GP", 2, 2), Rmc("GP", 2, 2), Rmc("GL", 2, 22)},
+       {1, 2}},
+      {{Rmc("GL", 1, 21), Rmc("GA", 1, 31), Rmc("GL", 2, 22), Rmc("GA", 2, 32)}, {21, 22}},
+      {{Rmc("GN", 1, 11), Rmc("GP", 1, 1), Rmc("GP", 2, 2), Rmc("GP", 3, 3)}, {11, 2, 3}},
+      // A second that GPS alone solved is told as GPS's.
+      {{Rmc("GN", 1, 11), Gga("GN", 1, 11), Rmc("GP", 2, 2), Gga("GP", 2, 2), Rmc("GN", 3, 13),
+        Gga("GN", 3, 13)},
+       {11, 2, 13}},
+  };
+  for (const auto& [log, fixes] : kCases) {
+    for (const bool in_one_chunk : {false, true}) {
+      EXPECT_THAT(FixMinutes(log, in_one_chunk), testing::ElementsAreArray(fixes))
+          << testing::PrintToString(log) << (in_one_chunk ? " in one chunk" : "");
+    }
+  }
+
+  NmeaParser instrument;
+  instrument.Feed(SealSentence(Rmc("IN", 1, 1)) + SealSentence("INVTG,10.4,T,,M,2.0,N,3.7,K,A"));
+  EXPECT_EQ(instrument.SentenceCount, 2) << "the receiver is heard";
+  EXPECT_EQ(instrument.CurrentFix.Course, 10);
+}
+
+// A GGA of quality 6 is reckoned, 7 entered by hand, 8 simulated: the RMC then says V.
+TEST(NmeaFixTest, APositionThatTheRmcOfItsSecondCallsVoidIsNoFix) {
+  const struct {
+    std::vector<std::string> log;
+    std::vector<int> fixes;
+  } kCases[] = {
+      {{Gga("GP", 1, 1, 6), Rmc("GP", 1, 1, 'V')}, {}},
+      {{Rmc("GP", 1, 1, 'V'), Gga("GP", 1, 1, 6)}, {}},
+      {{Gga("GP", 1, 1, 7), Rmc("GP", 1, 1, 'V')}, {}},
+      {{Rmc("GN", 1, 1, 'V'), Gga("GN", 1, 1, 8)}, {}},
+      {{Gga("GP", 1, 1, 6)}, {1}},
+      {{Gga("GP", 1, 1, 6), Rmc("GP", 1, 1)}, {1}},
+      {{Gga("GP", 1, 1), Rmc("GP", 1, 1), Gga("GP", 2, 2, 6), Rmc("GP", 2, 2, 'V'),
+        Gga("GP", 3, 3, 6), Gga("GP", 4, 4)},
+       {1, 3, 4}},
+  };
+  for (const auto& [log, fixes] : kCases) {
+    for (const bool in_one_chunk : {false, true}) {
+      EXPECT_THAT(FixMinutes(log, in_one_chunk), testing::ElementsAreArray(fixes))
+          << testing::PrintToString(log) << (in_one_chunk ? " in one chunk" : "");
+    }
+  }
+}
+
+// As a receiver at 10 Hz sends them, in chunks of any size.
+TEST(NmeaFixTest, EverySecondOfAChunkIsTakenInOrderWithItsOwnValues) {
+  std::string log;
+  for (int tenth = 0; tenth < 10; ++tenth) {
+    log += SealSentence(Rmc("GN", tenth / 10.0, tenth));
+    log += SealSentence(Sprintf("GNVTG,%d.0,T,,M,%d.0,N,,K,A", tenth, tenth));
+    log += SealSentence(Gga("GN", tenth / 10.0, tenth, 1) + "0");
+    log += SealSentence("GNGSA,A,3,01,04,,,,,,,,,,,1.56,0.91,1.27,1");
+  }
+  for (const std::size_t size : {log.size(), std::size_t{106}, std::size_t{7}}) {
+    NmeaParser parser;
+    std::vector<GpsFix> fixes;
+    for (std::size_t start = 0; start < log.size(); start += size) {
+      parser.Feed(log.substr(start, size));
+      std::ranges::copy(parser.TakeNewFixes(), std::back_inserter(fixes));
+    }
+    parser.ReceiverPaused();
+    std::ranges::copy(parser.TakeNewFixes(), std::back_inserter(fixes));
+    ASSERT_EQ(fixes.size(), 10u) << size;
+    for (int tenth = 0; tenth < 10; ++tenth) {
+      EXPECT_NEAR(fixes[tenth].Latitude, 45 + tenth / 60.0, 1e-9) << size;
+      EXPECT_EQ(fixes[tenth].Course, tenth) << size;
+      EXPECT_EQ(fixes[tenth].Altitude, 100.0F) << size;
+    }
+  }
 }
 
 TEST_F(NmeaParserTest, ReadsGpsbabelsLogHoweverItIsSplit) {
@@ -159,12 +288,12 @@ TEST_F(NmeaParserTest, ReadsGpsbabelsLogHoweverItIsSplit) {
     std::vector<GpsFix> fixes;
     for (std::size_t start = 0; start < noisy.size(); start += size) {
       parser.Feed(noisy.substr(start, size));
-      if (const auto taken = parser.TakeNewFix()) fixes.push_back(*taken);
+      std::ranges::copy(parser.TakeNewFixes(), std::back_inserter(fixes));
     }
-    ASSERT_EQ(fixes.size(), 2 * positions.size()) << "an RMC and a GGA each, in\n" << log;
+    ASSERT_EQ(fixes.size(), positions.size()) << "one of its GGA and RMC, in\n" << log;
     for (std::size_t i = 0; i < fixes.size(); ++i) {
-      EXPECT_NEAR(fixes[i].Latitude, positions[i / 2].first, 1e-7);
-      EXPECT_NEAR(fixes[i].Longitude, positions[i / 2].second, 1e-7);
+      EXPECT_NEAR(fixes[i].Latitude, positions[i].first, 1e-7);
+      EXPECT_NEAR(fixes[i].Longitude, positions[i].second, 1e-7);
     }
   }
 }
@@ -228,6 +357,47 @@ TEST_F(NmeaParserTest, ACompleteCycleFillsTheSatelliteTable) {
   EXPECT_EQ(parser.Dop, 1.3F);
 }
 
+// Since NMEA 4.10 a GSV ends with the signal that it describes, and a GSA with its system.
+TEST(NmeaSatellitesTest, TheTableHoldsTheGpsSatellitesOfNewerAndOlderReceiversAndNoOther) {
+  const std::string kFirst = "GPGSV,2,1,05,06,40,000,40,07,40,072,40,08,40,144,40,09,40,216,40";
+  const std::string kSecond = "GPGSV,2,2,05,10,40,288,40";
+  const std::string kUsed = "GPGSA,A,3,06,07,08,09,10,,,,,,,,1.8,1.0,1.5";
+  const std::vector<int> kAll = {6, 7, 8, 9, 10};
+  const struct {
+    std::vector<std::string> log;
+    std::vector<int> used;
+  } kCases[] = {
+      {{kUsed, kFirst, kSecond}, kAll},
+      {{kUsed + ",1", kFirst + ",1", kSecond + ",1"}, kAll},
+      {{kUsed + ",1", kFirst + ",0", kSecond + ",0"}, kAll},
+      {{"GNGSA,A,3,06,07,08,09,10,,,,,,,,1.8,1.0,1.5", kFirst, kSecond}, kAll},
+      {{"GNGSA,A,3,06,07,,,,,,,,,,,1.8,1.0,1.5,1", "GNGSA,A,3,08,09,10,,,,,,,,,,1.8,1.0,1.5,3",
+        "GNGSA,A,3,02,10,,,,,,,,,,,1.8,1.0,1.5,4", kFirst + ",1", kSecond + ",1"},
+       {6, 7}},
+      // Another signal of the same satellites, as receivers of two frequencies send.
+      {{kUsed + ",1", kFirst + ",1", kSecond + ",1", "GPGSV,1,1,02,06,40,000,30,07,40,072,30,8"},
+       kAll},
+  };
+  for (const auto& [log, used] : kCases) {
+    NmeaParser parser;
+    for (const std::string& body : log) parser.Feed(SealSentence(body));
+    std::vector<int> prns;
+    std::vector<int> used_prns;
+    for (const SatelliteInfo& satellite : parser.Satellites) {
+      if (satellite.Prn != 0) prns.push_back(satellite.Prn);
+      if (satellite.Snr > 0) used_prns.push_back(satellite.Prn);
+    }
+    EXPECT_EQ(prns, kAll) << testing::PrintToString(log);
+    EXPECT_EQ(used_prns, used) << testing::PrintToString(log);
+    EXPECT_EQ(parser.SatellitesInView, 5);
+    EXPECT_TRUE(parser.NmeaFlags.Has(SatellitesComplete));
+  }
+
+  NmeaParser parser;
+  parser.Feed(SealSentence("GPGSV,1,1,00,1"));
+  EXPECT_EQ(parser.Satellites, SatelliteArray{}) << "a sky without satellites";
+}
+
 // Such receivers send one GSA for each system, one after the other.
 TEST_F(NmeaParserTest, TheSatellitesUsedAreThoseOfEveryGsaOfTheEpoch) {
   const auto used = [&] {
@@ -240,7 +410,7 @@ TEST_F(NmeaParserTest, TheSatellitesUsedAreThoseOfEveryGsaOfTheEpoch) {
   const std::string kSky = "GPGSV,1,1,04,01,53,280,36,03,29,301,24,04,55,223,37,08,38,166,16";
   Hear("GNGSA,A,3,01,04,,,,,,,,,,,1.56,0.91,1.27");
   Hear("GNGSA,A,3,67,83,76,,,,,,,,,,1.56,0.91,1.27");
-  Hear("GNGSA,A,3,08,,,,,,,,,,,,1.56,0.91,1.27,3");
+  Hear("GNGSA,A,3,08,,,,,,,,,,,,1.56,0.91,1.27,1");
   Hear(kSky);
   EXPECT_THAT(used(), ElementsAre(1, 4, 8));
   EXPECT_EQ(parser.Dop, 0.91F);

@@ -8,6 +8,7 @@
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
 #include "platform/system/stream_port.h"
+#include "receiver/sentences.h"
 #include "resources/dialogs/display_settings.h"
 #include "resources/dialogs/gps_settings.h"
 #include "resources/dialogs/internet_maps.h"
@@ -78,6 +79,42 @@ TEST_F(Settings, TheGpsIsFoundAndActivatedAndItsSkyShows) {
   ui->Press(L"GPS: Activated");
   EXPECT_EQ(ui->Text(satellites::kSwitchGps), L"GPS: Deactivated");
   EXPECT_FALSE(ReceiverPort.IsOpen());
+}
+
+// Receivers of NMEA 4.10 end each GSV with the signal that it describes.
+TEST_F(Settings, TheSignalBarsOfANewerReceiverAreThoseOfItsSatellites) {
+  constexpr Colour kUsed = SkyPalette::Choose(false, true).used_satellite;
+  // Its columns of used satellites, along the row where most of them show.
+  const auto used_columns = [&] {
+    const Bitmap screen = ui->Screenshot();
+    int most = 0;
+    for (int y = 0; y < screen.Height(); ++y) {
+      int columns = 0;
+      bool in_column = false;
+      for (int x = 0; x < screen.Width(); ++x) {
+        const bool used = screen.At({x, y}) == ToPixel(kUsed);
+        columns += used && !in_column ? 1 : 0;
+        in_column = used;
+      }
+      most = std::max(most, columns);
+    }
+    return most;
+  };
+  UseReceiver();
+  Start();
+  OpenFromMainMenu({L"Satellites"});
+  ui->Press(L"3D");
+  ui->Press(L"G");
+  EXPECT_TRUE(Eventually([&] {
+    Receiver().SendRaw(SealSentence("GPGSA,A,3,06,07,08,09,10,,,,,,,,1.8,1.0,1.5,1") +
+                       "$GPGSV,2,1,05,06,40,000,40,07,40,072,40,08,40,144,40,09,40,216,40,1*63\r\n"
+                       "$GPGSV,2,2,05,10,40,288,40,1*52\r\n");
+    return used_columns() == 5;
+  })) << used_columns();
+  Inspect("satellites-bars");
+  ui->Press(L"2D");
+  EXPECT_TRUE(Eventually([&] { return used_columns() < 5; }));
+  Inspect("satellites-sky");
 }
 
 TEST_F(Settings, SearchFindsGpsdAndTheFixesComeThroughIt) {

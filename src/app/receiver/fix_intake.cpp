@@ -42,6 +42,12 @@ void TakeFix(MapView& view, const GpsFix& fix) {
   if (recording) WatchJournal(journal);
 }
 
+bool TakeNewFixes(MapView& view) {
+  const std::vector<GpsFix> fixes = ReceiverParser.TakeNewFixes();
+  for (const GpsFix& fix : fixes) TakeFix(view, fix);
+  return !fixes.empty();
+}
+
 // The gap lies before any fix that ends the silence.
 void MarkSilence(MapView& view) {
   const TrackFileLock lock;
@@ -62,10 +68,15 @@ ReceiverNews ProcessGpsInput(std::string_view chunk) {
 
   OfferToFixRate(receiver.ReceiverBaud);
   if (receiver.NmeaFlags.Has(DataGap)) MarkSilence(view);
-  if (const auto fix = ReceiverParser.TakeNewFix()) TakeFix(view, *fix);
+  TakeNewFixes(view);
   if (!news.position_valid) view.Live.MarkLost();
   if (news.data_changed) RequestRedrawUnlessDragging();
   return news;
+}
+
+void ProcessReceiverPause() {
+  ReceiverParser.ReceiverPaused();
+  if (TakeNewFixes(*MainMapView)) RequestRedrawUnlessDragging();
 }
 
 }  // namespace wexa

@@ -30,7 +30,12 @@ void GpsThreadProc() {
   while (!GpsThreadHandle.IsStopping()) {
     const std::int64_t cycle_start = Ticks();
     const std::string_view chunk = ReceiverPort.ReadChunk();
-    watch.Check(chunk.empty() ? ReceiverNews{} : ProcessGpsInput(chunk));
+    if (chunk.empty()) {
+      ProcessReceiverPause();
+      watch.Check({});
+    } else {
+      watch.Check(ProcessGpsInput(chunk));
+    }
     GpsThreadHandle.RestUntil(cycle_start + kCycleMs);
   }
 }
