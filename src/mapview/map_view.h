@@ -181,6 +181,11 @@ class MapView {
   void ClearTrackLayer(int layer);
   // Appends a point with the source's position, style and flags alone.
   void AppendTrackPoint(const TrackPoint& source, int layer);
+  // Appends a point set to the sample, gap flags and all. False when memory ran out, which is
+  // reported.
+  bool AppendTrackSample(const TrackSample& sample, int layer);
+  // Copies of the layer's points, in order.
+  std::vector<TrackSample> TrackSamples(int layer) const;
   // The next point of the layer starts a new segment.
   void MarkTrackGap(int layer);
   void ThinTrack(int layer);

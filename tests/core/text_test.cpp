@@ -85,7 +85,8 @@ TEST(Paths, SplitAndChangeExtension) {
 }
 
 TEST(Xml, Utf8FoldsToLatin1) {
-  EXPECT_EQ(Utf8ToLatin1("\xC3\xA9 \xE2\x82\xAC"), "\xE9 \xAC");
+  // A letter beyond Latin-1 cannot be kept, and does not become another one.
+  EXPECT_EQ(Utf8ToLatin1("\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9B\xB0 \xC5\x93"), "\xE9 ? ? ?");
   EXPECT_EQ(Utf8ToLatin1("\xE9t\xE9 \xA9\xC3"), "\xE9t\xE9 \xA9\xC3");
   EXPECT_EQ(Utf8ToLatin1("\xC4\x80\xC4\x8A."),
             "?"
@@ -96,8 +97,8 @@ TEST(Xml, EscapesAreWholeAndUndoneOnce) {
   EXPECT_EQ(EscapeAmpersands("a<b>&c", 512), "a&lt;b&gt;&amp;c");
   EXPECT_EQ(EscapeAmpersands("ab&c", 7), "ab");
   EXPECT_EQ(EscapeAmpersands("ab&c", 8), "ab&amp;");
-  EXPECT_EQ(UnescapeXml("&AMP;lt; &lt;&gt;&quot;&apos; &#233;&#xE9;&#256;"),
-            "&lt; <>\"' \xE9\xE9?");
+  EXPECT_EQ(UnescapeXml("&AMP;lt; &lt;&gt;&quot;&apos; &#233;&#xE9;&#256;&#8364;&#x1F6F0;"),
+            "&lt; <>\"' \xE9\xE9???");
   EXPECT_EQ(UnescapeXml("&nbsp; &#0; &#; &#12 &"), "&nbsp; &#0; &#; &#12 &");
 }
 

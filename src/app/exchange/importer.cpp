@@ -12,15 +12,55 @@ namespace {
 constexpr FormatReader kReaders[] = {ParseKml, ParseCsv, ParseAsc, ParseGpx};
 static_assert(std::size(kReaders) == std::size(ImportFormatTable));
 
+// One reading of the file, with a job made for the file.
+template <typename MakeJob>
+ImportResult ReadOnce(const ImportRequest& request, MakeJob make_job) {
+  BufferedFile file;
+  if (!file.Open(request.Path, BufferedFile::kReadRaw)) return {.Fault = ImportFault::kUnreadable};
+  ImportJob job = make_job(file);
+  kReaders[request.Format](job);
+  if (!file.Close()) return {.Fault = ImportFault::kUnreadable};
+  if (const ImportFault fault = job.Fault(); fault != ImportFault::kNone) return {.Fault = fault};
+  return {.Data = job.TakeData()};
+}
+
+void ThinTrack(StreamedThinning& thinning, const std::vector<ImportedVertex>& track) {
+  for (const ImportedVertex& vertex : track) {
+    thinning.Add({.longitude = vertex.Position.Longitude / kDegreesPerHalfTurn,
+                  .latitude = vertex.Position.Latitude / kDegreesPerHalfTurn});
+    if (vertex.EndsSegment) thinning.EndSegment();
+  }
+}
+
 }  // namespace
 
-std::optional<ImportedData> Importer::Read(const ImportRequest& request, std::wstring_view group) {
-  BufferedFile file;
-  if (!file.Open(request.Path, BufferedFile::kReadRaw)) return std::nullopt;
-  ImportJob job(file, request.Options, group);
-  kReaders[request.Format](job);
-  if (!file.Close()) return std::nullopt;
-  return job.TakeData();
+ImportResult Importer::Read(const ImportRequest& request, std::wstring_view group) {
+  const int budget = request.Options.Has(ImportTrack) ? request.TrackBudget : 0;
+  if (budget <= 0) {
+    return ReadOnce(request,
+                    [&](BufferedFile& file) { return ImportJob(file, request.Options, group); });
+  }
+  // The first reading keeps a track that fits, and plans the thinning of one that does not.
+  StreamedThinning plan;
+  ImportResult result = ReadOnce(request, [&](BufferedFile& file) {
+    return ImportJob(file, request.Options, group, &plan, budget);
+  });
+  if (result.Fault != ImportFault::kNone) return result;
+  plan.Finish();
+  StreamedThinning thinning(plan, budget);
+  if (plan.PointsAdded() <= budget) {
+    ThinTrack(thinning, result.Data.Track);
+  } else {
+    Flags<ImportFlags> track_only = request.Options;
+    track_only.Clear(ImportPoints);
+    const ImportResult second = ReadOnce(request, [&](BufferedFile& file) {
+      return ImportJob(file, track_only, group, &thinning, 0);
+    });
+    if (second.Fault != ImportFault::kNone) return second;
+  }
+  std::vector<ImportedVertex>().swap(result.Data.Track);
+  result.Data.ThinnedTrack = thinning.Finish();
+  return result;
 }
 
 void Importer::SaveSettings(BufferedFile& file) const {

@@ -9,6 +9,7 @@
 #include "app/exchange/formats.h"
 #include "core/data/colour_word.h"
 #include "core/data/point.h"
+#include "core/data/track_point.h"
 #include "core/flags.h"
 #include "core/geo/lat_lon.h"
 
@@ -26,6 +27,9 @@ struct ImportRequest {
   std::wstring Path;
   ImportFormat Format = kImportKml;
   Flags<ImportFlags> Options;
+  // With ImportTrack, the most points that the track may keep, as a track layer thins it; 0 keeps
+  // every point.
+  int TrackBudget = 0;
 };
 
 struct ImportedVertex {
@@ -36,8 +40,24 @@ struct ImportedVertex {
 // What a file holds of the kinds that were asked for, in the file's order.
 struct ImportedData {
   std::vector<Point> Points;
+  // Every point of the track, without a TrackBudget.
   std::vector<ImportedVertex> Track;
+  // With a TrackBudget: what a layer keeps of the track once thinned, with the weights and gaps.
+  std::vector<TrackSample> ThinnedTrack;
   bool TrackComesFirst = false;
+};
+
+// Why a file gives nothing.
+enum class ImportFault {
+  kNone,
+  kUnreadable,  // it does not open, or cannot be read to its end
+  kIncomplete,  // it ends inside an element
+  kDamaged,     // it holds a zero byte, which no text has
+};
+
+struct ImportResult {
+  ImportedData Data;  // empty with a fault
+  ImportFault Fault = ImportFault::kNone;
 };
 
 // Reads exchange files, and remembers what each import dialog was last told. UI thread only.
@@ -48,9 +68,10 @@ class Importer {
     Flags<ImportFlags> Options;
   };
 
-  // Nothing when the file does not open or cannot be read to its end. Whatever in it is not
-  // understood is passed over. Points go into `group` unless the file's folders say otherwise.
-  static std::optional<ImportedData> Read(const ImportRequest& request, std::wstring_view group);
+  // Whatever in the file is not understood is passed over. Points go into `group` unless the
+  // file's folders say otherwise. A track longer than its budget is thinned as it is read, which
+  // takes a second reading; the memory taken is that of the points kept. Throws std::bad_alloc.
+  static ImportResult Read(const ImportRequest& request, std::wstring_view group);
 
   // The "Import1|" record of the configuration file. LoadSettings says whether the line was its.
   void SaveSettings(BufferedFile& file) const;

@@ -17,7 +17,9 @@ int MeanCourse(const TrackPoint& a, const TrackPoint& b) {
   return static_cast<int>(sum / (std::int64_t{a.MergedFixCount} + b.MergedFixCount) % 360);
 }
 
-TrackSample MeanSample(const TrackPoint& a, const TrackPoint& b) {
+}  // namespace
+
+TrackSample MergedSample(const TrackPoint& a, const TrackPoint& b) {
   const double count = static_cast<double>(a.MergedFixCount) + b.MergedFixCount;
   const auto mean = [&]<typename Value>(Value TrackPoint::*field) {
     const double sum = double{a.*field} * a.MergedFixCount + double{b.*field} * b.MergedFixCount;
@@ -39,8 +41,6 @@ TrackSample MeanSample(const TrackPoint& a, const TrackPoint& b) {
       .zone_offset = a.ZoneOffset,
   };
 }
-
-}  // namespace
 
 TrackPoint& TrackChain::Append() {
   TrackPoint* point = std::make_unique<TrackPoint>().release();
@@ -69,7 +69,7 @@ void TrackChain::Clear() {
 
 void TrackChain::MergeWithNext(TrackPoint& point) {
   if (!point.Next) return;
-  const TrackSample merged = MeanSample(point, *point.Next);
+  const TrackSample merged = MergedSample(point, *point.Next);
   Erase(*point.Next);
   point.Set(merged);
 }

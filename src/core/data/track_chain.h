@@ -4,6 +4,10 @@
 
 namespace wexa {
 
+// The count-weighted mean of a point and the one after it, as a merge leaves it: the point keeps
+// its own style, zone offset and flags.
+TrackSample MergedSample(const TrackPoint& point, const TrackPoint& next);
+
 // The points of one track, doubly linked, and their owner. Its ends, its count and its two cursors
 // never refer to a deleted point. The owner of the chain does the locking, and looks after the
 // VisibleNext and DisplayNext links.

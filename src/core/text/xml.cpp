@@ -40,15 +40,24 @@ std::string DecodeAll(std::string_view text, Decoder decode_first) {
   return result;
 }
 
+// Text here is Latin-1: a letter beyond it cannot be kept, nor a control character.
+char Latin1Letter(unsigned code) {
+  return code < ' ' || code > 0xFF ? '?' : static_cast<char>(code);
+}
+
 Decoded DecodeUtf8(std::string_view text) {
   const auto continues = [text](std::size_t i) {
     return i < text.size() && (WidenByte(text[i]) & 0xC0) == 0x80;
   };
-  const wchar_t lead = WidenByte(text[0]);
-  const std::size_t length = lead >= 0xE0 ? 3 : 2;
-  if (lead < 0xC0 || !continues(1) || !continues(length - 1)) return {text[0], 1};
-  const int low_byte = (text[length - 2] & 0x03) << 6 | (text[length - 1] & 0x3F);
-  return {low_byte < ' ' ? '?' : static_cast<char>(low_byte), length};
+  const unsigned lead = WidenByte(text[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+  if (lead < 0xC0 || lead > 0xF4) return {text[0], 1};
+  unsigned code = lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if (!continues(i)) return {text[0], 1};
+    code = code << 6 | (WidenByte(text[i]) & 0x3F);
+  }
+  return {Latin1Letter(code), length};
 }
 
 // "&#233;" or "&#xE9;"
@@ -61,7 +70,7 @@ std::optional<Decoded> DecodeNumericReference(std::string_view text) {
       std::from_chars(text.data() + (hexadecimal ? 3 : 2), text_end, code, hexadecimal ? 16 : 10)
           .ptr;
   if (code == 0 || code > kLastCodePoint || end == text_end || *end != ';') return std::nullopt;
-  return Decoded{NarrowCharacter(static_cast<wchar_t>(code)),
+  return Decoded{code > 0xFF ? '?' : static_cast<char>(code),
                  static_cast<std::size_t>(end + 1 - text.data())};
 }
 

@@ -40,6 +40,22 @@ void MapView::AppendTrackPoint(const TrackPoint& source, int layer) {
   });
 }
 
+bool MapView::AppendTrackSample(const TrackSample& sample, int layer) {
+  const Guard lock = LockTracks();
+  return Tracks.Append(layer, kCopiedPointError, [&](TrackPoint& point) {
+    point.Set(sample);
+    return true;
+  });
+}
+
+std::vector<TrackSample> MapView::TrackSamples(int layer) const {
+  const Guard lock = LockTracks();
+  std::vector<TrackSample> samples;
+  samples.reserve(Tracks.Layers[layer].Count());
+  for (const TrackPoint& point : Tracks.Layers[layer]) samples.push_back(point.GetSample());
+  return samples;
+}
+
 void MapView::MarkTrackGap(int layer) {
   const Guard lock = LockTracks();
   Tracks.Layers[layer].MarkGapAtEnd();

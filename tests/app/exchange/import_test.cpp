@@ -1,3 +1,13 @@
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "app/exchange/export_settings.h"
 #include "app/exchange/import_file.h"
 #include "app/storage/config_file.h"
@@ -33,7 +43,9 @@ class ImportTest : public StorageTest {
   // The points, and then the track as "latitude longitude", with "/" where a segment ends.
   std::vector<std::wstring> Items(ImportFormat format, std::string_view content,
                                   Flags<ImportFlags> options = kEverything) {
-    const ImportedData data = Importer::Read(FileOf(format, content, options), L"G").value();
+    const ImportResult result = Importer::Read(FileOf(format, content, options), L"G");
+    EXPECT_EQ(result.Fault, ImportFault::kNone);
+    const ImportedData& data = result.Data;
     std::vector<std::wstring> items;
     for (const Point& point : data.Points) items.push_back(Describe(point));
     for (const auto& [position, ends_segment] : data.Track) {
@@ -61,7 +73,8 @@ TEST_F(ImportTest, KmlGivesPointsByFolderAndLinesBySegment) {
       <Placemark><name>Off</name><Point><coordinates>181,0</coordinates></Point></Placemark>
       <!-- <Placemark><Point><coordinates>9,9</coordinates></Point></Placemark> -->
     </Folder>
-    <Placemark><name>Out</name><Point><coordinates>3,4</coordinates></Point></Placemark>)";
+    <Placemark><name>Out</name><Point><coordinates>3,4</coordinates></Point></Placemark>
+    </Document></kml>)";
   EXPECT_THAT(Items(kImportKml, kKml),
               ElementsAre(L"Lakes|||48.85 2.35", L"High|A <b> & c|Very cold, 1 < 2|-2 -1",
                           L"G|Out||4 3", L"2 1", L"4 3", L"6 5", L"/"));
@@ -81,7 +94,7 @@ two</desc></wpt>
     <wpt lat="7" lon="8"><name>1 < 2</name></wpt>
     <rte><rtept lat="9" lon="9"/></rte>
     <trkseg><trkpt lat="10" lon="11"/><trkpt lon="1"/></trkseg>
-    <trkseg><trkpt lat="12" lon="13"><name>x</name></trkpt><trkpt lat="14" lon="1)"),
+    <trkseg><trkpt lat="12" lon="13"><name>x</name></trkpt><trkpt lat="14" lon="1"></gpx>)"),
               ElementsAre(L"G|||1 2", L"G|a&lt; b|one\r\ntwo|3 4", L"G|1 < 2||7 8", L"10 11", L"/",
                           L"12 13"));
 }
@@ -97,6 +110,11 @@ TEST_F(ImportTest, XmlIsUtf8UnlessItDeclaresOtherwise) {
     EXPECT_THAT(Items(kImportGpx, declaration + R"(<wpt lat="1" lon="2"><name>Été</name></wpt>)"),
                 ElementsAre(L"G|" + name + L"||1 2"));
   }
+  // Names are Latin-1, which has no euro sign and no satellite.
+  EXPECT_THAT(Items(kImportKml,
+                    "<Placemark><name>5 € 🛰 &#8364;</name><description>1 €</description>"
+                    "<Point><coordinates>2,1</coordinates></Point></Placemark>"),
+              ElementsAre(L"G|5 ? ? ?|1 ?|1 2"));
 }
 
 TEST_F(ImportTest, NothingIsLostWhereALongLineIsCut) {
@@ -191,6 +209,152 @@ TEST_F(ImportTest, AFileWithNothingOfTheKindAskedForChangesNothingAndSaysSo) {
   EXPECT_EQ(MainMapView->Tracks.Layers[2].Count(), 1);
   EXPECT_EQ(MainMapView->Points.PointsList.Count(), points);
   EXPECT_EQ(MainMapView->Navigation.Route.Count(), 1);
+}
+
+// A waypoint, and a track of `count` points in two segments.
+std::string GpxTrack(int count) {
+  std::string gpx = R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="test"><wpt lat="1" lon="2"><name>A</name></wpt><trk><trkseg>
+)";
+  for (int i = 0; i < count; ++i) {
+    if (i == count / 3) gpx += "</trkseg><trkseg>\n";
+    gpx += Sprintf(R"(<trkpt lat="%.6f" lon="%.6f"><ele>%d</ele></trkpt>)"
+                   "\n",
+                   45 + i % 997 * 1e-4 + i * 1e-6, 6 + i % 89 * 3e-4, i % 40);
+  }
+  return gpx + "</trkseg></trk></gpx>\n";
+}
+
+TEST_F(ImportTest, AFileCutShortOrDamagedChangesNothingAndSaysSo) {
+  const std::string gpx = GpxTrack(1000);
+  const std::size_t middle_tag = gpx.find("<trkpt", gpx.size() / 2) + 10;
+  constexpr std::string_view kKml = R"(<kml><Document><Placemark><name>P</name>
+    <Point><coordinates>2.35,48.85,0</coordinates></Point></Placemark>
+    <Placemark><LineString><coordinates>
+      1,2,0 3,4,0 5,6,0
+    </coordinates></LineString></Placemark></Document></kml>)";
+  const std::string damaged_number = R"(<gpx><wpt lat="45)" + std::string(1, '\0') +
+                                     R"(.5" lon="6"><name>B</name></wpt>)" +
+                                     R"(<trkseg><trkpt lat="1" lon="1"/></trkseg></gpx>)";
+  const struct {
+    ImportFormat format;
+    std::string content;
+    std::wstring_view message;
+  } kCases[] = {
+      {kImportGpx, gpx.substr(0, middle_tag), kIncompleteFile},
+      {kImportGpx, gpx.substr(0, gpx.size() - 10), kIncompleteFile},  // "</gpx>" is missing
+      {kImportGpx, gpx.substr(0, gpx.size() - 8) + "<!-- unfinished", kIncompleteFile},
+      {kImportKml, std::string(kKml.substr(0, kKml.find("5,6"))), kIncompleteFile},
+      {kImportKml, std::string(kKml.substr(0, kKml.size() - 5)), kIncompleteFile},
+      {kImportKml, R"(<kml><Placemark><name><![CDATA[P)", kIncompleteFile},
+      {kImportGpx, damaged_number, kDamagedFile},
+      {kImportCsv, std::string("A,,1,4") + '\0' + "5.5,,,\n", kDamagedFile},
+  };
+  MainMapView->AppendTrackPoint(TrackPoint{}, CurrentTrackLayer = 2);
+  const int points = MainMapView->Points.PointsList.Count();
+  for (const auto& [format, content, message] : kCases) {
+    for (const Flags<ImportFlags>& options : {Flags<ImportFlags>{ImportTrack}, {ImportPoints}}) {
+      const std::size_t boxes = this->boxes.Texts().size();
+      EXPECT_FALSE(ImportFile(FileOf(format, content, options))) << content;
+      EXPECT_FALSE(ImportRouteFile(FileOf(format, content, options))) << content;
+      EXPECT_THAT(this->boxes.Texts(), testing::SizeIs(boxes + 2));
+      EXPECT_EQ(this->boxes.Texts().back(), message);
+    }
+  }
+  EXPECT_EQ(MainMapView->Tracks.Layers[2].Count(), 1);
+  EXPECT_EQ(MainMapView->Points.PointsList.Count(), points);
+  EXPECT_EQ(MainMapView->Navigation.Route.Count(), 0);
+
+  // Whole, the same files import, and a zero byte after the end does no harm.
+  ASSERT_TRUE(ImportFile(FileOf(kImportGpx, gpx + '\0', ImportTrack)));
+  EXPECT_EQ(MainMapView->Tracks.Layers[2].Count(), 1000);
+  ASSERT_TRUE(ImportFile(FileOf(kImportKml, kKml, ImportTrack)));
+  EXPECT_EQ(MainMapView->Tracks.Layers[2].Count(), 3);
+}
+
+// The layer that the track replaces is thinned as the file is read, so that a file larger than
+// memory can be imported; what it keeps is what thinning the whole track would keep.
+TEST_F(ImportTest, ATrackLongerThanItsLayerKeepsWhatThinningItWholeWouldKeep) {
+  const auto kept = [](int layer) {
+    std::vector<std::tuple<double, double, int, std::uint32_t>> points;
+    for (const TrackSample& sample : MainMapView->TrackSamples(layer)) {
+      points.emplace_back(sample.latitude, sample.longitude, sample.merged_fix_count,
+                          sample.flags->Value());
+    }
+    return points;
+  };
+  MainMapView->Tracks.LayerBudgetIndex = 0;  // 1000 points
+  CurrentTrackLayer = 2;
+  for (const int count : {999, 1000, 1001, 2999, 4100}) {
+    const std::string gpx = GpxTrack(count);
+    ASSERT_TRUE(ImportFile(FileOf(kImportGpx, gpx, ImportTrack)));
+    // The points as the whole file gave them, thinned once they are all in.
+    MainMapView->ClearTrackLayer(3);
+    const ImportResult whole = Importer::Read(FileOf(kImportGpx, gpx, ImportTrack), L"");
+    for (const auto& [position, ends_segment] : whole.Data.Track) {
+      TrackPoint point;
+      point.Latitude = position.Latitude / kDegreesPerHalfTurn;
+      point.Longitude = position.Longitude / kDegreesPerHalfTurn;
+      MainMapView->AppendTrackPoint(point, 3);
+      if (ends_segment) MainMapView->MarkTrackGap(3);
+    }
+    MainMapView->ThinTrack(3);
+    EXPECT_EQ(kept(2), kept(3)) << count;
+    EXPECT_LE(MainMapView->Tracks.Layers[2].Count(), 1000);
+  }
+}
+
+std::uint64_t AddressSpaceInUse() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  }
+  return 0;
+}
+
+// No more than `room` bytes of address space beyond what is taken now; none for no limit.
+void LimitAddressSpace(std::optional<std::uint64_t> room) {
+  rlimit limit{};
+  getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = room ? AddressSpaceInUse() + *room : limit.rlim_max;
+  setrlimit(RLIMIT_AS, &limit);
+}
+
+// In a child process, which ends with the number of the first check that failed.
+[[noreturn]] void ImportUnderAMemoryLimit(const ImportRequest& request, const BoxRecorder& boxes) {
+  const auto check = [](bool holds, int failure) {
+    if (!holds) std::_Exit(failure);
+  };
+  TrackLayer& layer = MainMapView->Tracks.Layers[CurrentTrackLayer = 2];
+  MainMapView->Tracks.LayerBudgetIndex = 0;  // 1000 points
+  LimitAddressSpace(48 << 20);
+  check(ImportFile(request), 1);
+  check(layer.Count() <= 1000, 2);
+
+  // Too little room for a layer of 45,000 points.
+  MainMapView->Tracks.LayerBudgetIndex = 8;
+  const std::vector<TrackSample> before = MainMapView->TrackSamples(2);
+  const std::size_t box_count = boxes.Texts().size();
+  LimitAddressSpace(1 << 20);
+  check(!ImportFile(request), 3);
+  LimitAddressSpace(std::nullopt);
+  check(boxes.Texts().size() == box_count + 1, 4);
+  check(boxes.Texts().back() == L".Memory Error #0619#", 5);
+  const std::vector<TrackSample> after = MainMapView->TrackSamples(2);
+  check(after.size() == before.size() && after.back().latitude == before.back().latitude, 6);
+
+  check(ImportFile(request), 7);
+  check(layer.Count() > 1000, 8);
+  std::_Exit(0);
+}
+
+TEST_F(ImportTest, ATrackLargerThanMemoryIsImportedAndLackOfMemoryIsToldOnce) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than a limit leaves";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const ImportRequest request = FileOf(kImportGpx, GpxTrack(300'000), ImportTrack);
+  EXPECT_EXIT(ImportUnderAMemoryLimit(request, boxes), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ImportTest, TheDialogsChoicesEndTheConfigurationFile) {

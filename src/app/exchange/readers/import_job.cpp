@@ -29,7 +29,16 @@ std::optional<LatLon> ParsePosition(std::string_view latitude, std::string_view 
 std::optional<std::string_view> ImportJob::NextLine() {
   PauseForMapTrim(lines_read_++);
   if (!file_.ReadLongLine(line_)) return std::nullopt;
+  // A line stops short of its line feed and of the longest piece only at a zero byte, or at the
+  // end of the file: here it was not the end. The two halves of a number would be joined.
+  zero_byte_ = zero_byte_ || line_ended_early_;
+  line_ended_early_ = !line_.ends_with('\n') && line_.size() < BufferedFile::kLongLineSize - 2;
   return line_;
+}
+
+ImportFault ImportJob::Fault() const {
+  if (zero_byte_) return ImportFault::kDamaged;
+  return cut_short_ ? ImportFault::kIncomplete : ImportFault::kNone;
 }
 
 void ImportJob::AddPoint(const Waypoint& waypoint) {
@@ -51,10 +60,19 @@ void ImportJob::AddPoint(const Waypoint& waypoint) {
 void ImportJob::AddTrackPoint(std::optional<LatLon> position) {
   if (!position || !options_.Has(ImportTrack)) return;
   if (data_.Points.empty()) data_.TrackComesFirst = true;
-  data_.Track.push_back({*position});
+  if (thinning_) {
+    thinning_->Add({.longitude = position->Longitude / kDegreesPerHalfTurn,
+                    .latitude = position->Latitude / kDegreesPerHalfTurn});
+  }
+  if (++track_points_ <= track_limit_) {
+    data_.Track.push_back({*position});
+  } else if (!data_.Track.empty()) {
+    std::vector<ImportedVertex>().swap(data_.Track);  // gives the memory back
+  }
 }
 
 void ImportJob::EndSegment() {
+  if (thinning_) thinning_->EndSegment();
   if (!data_.Track.empty()) data_.Track.back().EndsSegment = true;
 }
 

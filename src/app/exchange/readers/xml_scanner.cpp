@@ -19,10 +19,14 @@ bool XmlScanner::Next() {
     const bool in_comment = section_ == Section::kComment;
     if (!Scan()) {
       Take(0, false);
-      if (!Refill()) return false;
-    } else if (Opens("<?xml ")) {
+      if (Refill()) continue;
+      if (IsCutShort()) job_.NoteCutShort();
+      return false;
+    }
+    if (Opens("<?xml ")) {
       ReadDeclaration();
     } else if (!in_comment && !token_.empty()) {
+      if (is_tag_) FollowRoot();
       return true;
     }
   }
@@ -103,6 +107,24 @@ bool XmlScanner::Enter(Section section, std::string_view opening) {
   position_ += opening.size();
   section_ = section;
   return Take(0, false);
+}
+
+void XmlScanner::FollowRoot() {
+  if (root_ == Root::kOpen) {
+    if (Is(root_end_)) root_ = Root::kClosed;
+    return;
+  }
+  const bool is_start_tag =
+      token_.size() > 2 && std::string_view("/?!").find(token_[1]) == kNotFound;
+  if (root_ != Root::kNotYet || !is_start_tag) return;
+  const std::size_t name_end = token_.find_first_of(" \t\r\n/>", 1);
+  root_end_ = "</" + std::string(token_.substr(1, name_end - 1)) + ">";
+  root_ = token_.ends_with("/>") ? Root::kClosed : Root::kOpen;
+}
+
+// Trailing blanks and text are no harm once the first element is closed.
+bool XmlScanner::IsCutShort() const {
+  return !Rest().empty() || section_ != Section::kMarkup || root_ == Root::kOpen;
 }
 
 void XmlScanner::ReadDeclaration() {

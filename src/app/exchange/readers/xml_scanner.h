@@ -19,7 +19,9 @@ class XmlScanner {
   XmlScanner(ImportJob& job, std::span<const std::string_view> landmarks)
       : job_(job), landmarks_(landmarks) {}
 
-  // Moves to the next tag or piece of text. False at the end of the file.
+  // Moves to the next tag or piece of text. False at the end of the file, which tells the job when
+  // the file ends inside a tag, a comment or a CDATA section, or before the end tag of its first
+  // element: it is cut short.
   bool Next();
 
   // Valid until the next move. A tag has its angle brackets.
@@ -34,6 +36,8 @@ class XmlScanner {
 
  private:
   enum class Section { kMarkup, kCharacterData, kComment };
+  // Of the document's first element, which holds all the rest.
+  enum class Root { kNotYet, kOpen, kClosed };
 
   std::string_view Rest() const { return std::string_view(buffer_).substr(position_); }
   bool Refill();
@@ -43,6 +47,8 @@ class XmlScanner {
   bool Take(std::size_t length, bool is_tag);
   bool Enter(Section section, std::string_view opening);
   void ReadDeclaration();
+  void FollowRoot();
+  bool IsCutShort() const;
 
   ImportJob& job_;
   std::span<const std::string_view> landmarks_;
@@ -52,6 +58,8 @@ class XmlScanner {
   bool is_tag_ = false;
   Section section_ = Section::kMarkup;
   bool utf8_ = true;
+  Root root_ = Root::kNotYet;
+  std::string root_end_;  // "</gpx>"
 };
 
 }  // namespace wexa
