@@ -140,6 +140,16 @@ TEST_F(ItemRecords, BinaryRecordsSurviveByteForByte) {
   EXPECT_EQ(read_track_point.ClimbRate, -1.5f);
 }
 
+TEST_F(ItemRecords, ALetterThatLatin1LacksIsStoredAsAQuestionMark) {
+  point.SetName(L"5 € 🛰");
+  Point from_text;
+  Point from_binary;
+  ASSERT_TRUE(from_text.ReadRecord(Saved(point)));
+  ASSERT_TRUE(from_binary.ReadBinaryRecord(Packed(point)));
+  EXPECT_EQ(from_text.Name, L"5 ? ?");
+  EXPECT_EQ(from_binary.Name, L"5 ? ?");
+}
+
 TEST_F(ItemRecords, EveryTruncatedOrForeignBinaryRecordIsRefused) {
   ExpectOnlyTheWholeRecordIsRead(point);
   ExpectOnlyTheWholeRecordIsRead(track_point);

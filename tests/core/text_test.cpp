@@ -53,7 +53,7 @@ TEST(Strings, CopiesAreCutToTheirFieldAndNeverGainAControlCharacter) {
   EXPECT_EQ(CopyWide(L"abcdef", 4), L"abc");
   EXPECT_EQ(CopyWide(L"abcdef", 1), L"");
   EXPECT_EQ(NarrowToWide("\xFF\xE9"), L"ÿé");
-  EXPECT_EQ(WideToNarrow(L"\u0100\u010A\u20AC\n"), "??\xAC\n");
+  EXPECT_EQ(WideToNarrow(L"\u0100\u010A\u20AC\xE9\n"), "???\xE9\n");
 }
 
 TEST(Strings, CaseIsIgnoredOnlyFromAToZ) {
@@ -118,6 +118,7 @@ TEST(Xml, ElementsAreTakenOneAfterTheOther) {
 TEST(Url, EncodesAndFillsPlaceholders) {
   EXPECT_EQ(UrlEncode(L"rue de l'Église", 256), L"rue+de+l%27%c9glise");
   EXPECT_EQ(UrlEncode(L"a&b", 4), L"a");
+  EXPECT_EQ(UrlEncode(L"5 €", 256), L"5+%ac");
 
   std::wstring url = L"/*Z*/t?z=*Z*&s=&hl=*LAN*";
   EXPECT_TRUE(ReplaceUrlPlaceholder(url, L"*Z*", 12));

@@ -247,6 +247,42 @@ TEST_F(ExchangeJourney, ACancelledChooserOrAnUnreadableFileLosesNothing) {
   EXPECT_NE(device.Journal(), "");
 }
 
+// Other programs refuse such a file too. Its first half would have replaced the layer.
+TEST_F(ExchangeJourney, AFileCutShortChangesNothingAndSaysSo) {
+  std::string gpx = R"(<?xml version="1.0"?><gpx><wpt lat="1" lon="2"><name>A</name></wpt>)";
+  gpx += "<trk><trkseg>\n";
+  for (int i = 0; i < 1000; ++i)
+    gpx += Sprintf(R"(<trkpt lat="45.%04d" lon="6.5"/>)"
+                   "\n",
+                   i);
+  device.Write(L"\\cut.gpx", gpx.substr(0, gpx.find("<trkpt", gpx.size() / 2) + 12));
+  EXPECT_NE(RunTool({"gpsbabel", "-i", "gpx", "-f", device.HostPath(L"\\cut.gpx"), "-o", "gpx",
+                     "-F", "/dev/null"})
+                .exit_code,
+            0);
+  Start();
+  MainMapView->AppendTrackPoint({}, 1);
+  const int points = ui->Call([] { return MainMapView->Points.PointsList.Count(); });
+
+  OpenFromMainMenu({L"Track", L"Import"});
+  ui->Choose(import_forms::kFormatList, L"Format GPX");
+  ui->Press(L"OK");
+  ExpectBox(L"You're going to lose the track of this layer, do you want to continue?", L"Yes");
+  PickImportFile(L"cut.gpx");
+  Inspect("cut_file");
+  ExpectBox(L"This file is incomplete!");
+  ui->Press(L"Cancel");
+  ui->Press(L"Back");
+  ui->Press(L"Tools");
+  ui->Press(L"Import points");
+  ui->Choose(import_forms::kFormatList, L"Format GPX");
+  ui->Press(L"OK");
+  PickImportFile(L"cut.gpx");
+  ExpectBox(L"This file is incomplete!");
+  EXPECT_EQ(TrackPointCount(1), 1);
+  EXPECT_EQ(ui->Call([] { return MainMapView->Points.PointsList.Count(); }), points);
+}
+
 TEST_F(ExchangeJourney, AFullDiskIsReportedAndLosesNeitherTheTrackNorTheOldFile) {
   StartWithFix();
   WalkNorth(5);

@@ -14,10 +14,10 @@ std::wstring CopyWide(std::wstring_view text, std::size_t size);
 // 8-bit text is Latin-1.
 constexpr wchar_t WidenByte(char byte) { return static_cast<unsigned char>(byte); }
 
-// The low byte, or '?' where that would be a control character that ends a text or a record.
+// The Latin-1 byte of the character, or '?' for a character that Latin-1 lacks: its low byte would
+// be another letter, or a control character that ends a text or a record.
 constexpr char NarrowCharacter(wchar_t character) {
-  const bool becomes_control = character > 0xFF && (character & 0xFF) < ' ';
-  return becomes_control ? '?' : static_cast<char>(character & 0xFF);
+  return character > 0xFF ? '?' : static_cast<char>(character);
 }
 
 std::string WideToNarrow(std::wstring_view text, std::size_t size = kAnySize);

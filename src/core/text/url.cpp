@@ -14,7 +14,9 @@ std::wstring Encoded(wchar_t character) {
   const wchar_t upper = ToUpperAscii(character);
   if (IsDigit(character) || (upper >= L'A' && upper <= L'Z')) return {character};
   if (character == L' ') return L"+";
-  return Sprintf(L"%%%02x", static_cast<unsigned char>(NarrowCharacter(character)));
+  // A query has always kept the low byte of a character beyond Latin-1.
+  const bool becomes_control = character > 0xFF && (character & 0xFF) < ' ';
+  return Sprintf(L"%%%02x", becomes_control ? unsigned{'?'} : unsigned(character & 0xFF));
 }
 
 }  // namespace

@@ -137,12 +137,12 @@ TEST_F(ExportTest, NoTextBreaksADocumentOrARow) {
   AddPoint(L"a,\t]]>\x01\n\u013C", L"<G>").SetComment(L"é &\nb,");
   for (const ExportFormat format : {kExportKml, kExportGpx}) {
     const std::string xml = Exported(format, {ExportPoints, ExportTrackLine, ExportStatistics});
-    EXPECT_THAT(xml, HasSubstr("&lt;G&gt;-a,\t]]&gt;  &lt;"));
+    EXPECT_THAT(xml, HasSubstr("&lt;G&gt;-a,\t]]&gt;  ?"));
     EXPECT_EQ(RunTool({"xmllint", "--noout", "-"}, xml).exit_code, 0) << xml;
   }
   EXPECT_EQ(Exported(kExportText, ExportPoints),
-            "Groupe\tNom\tLongitude\tLatitude\n<G>\ta, ]]>  <\t2.0000000000\t1.0000000000\n");
-  EXPECT_EQ(Exported(kExportCsv, ExportPoints), "a  ]]>  <,\xE9 &  b ,2.000000,1.000000,,,,\n");
+            "Groupe\tNom\tLongitude\tLatitude\n<G>\ta, ]]>  ?\t2.0000000000\t1.0000000000\n");
+  EXPECT_EQ(Exported(kExportCsv, ExportPoints), "a  ]]>  ?,\xE9 &  b ,2.000000,1.000000,,,,\n");
 }
 
 TEST_F(ExportTest, StatisticsKeepTheirNesting) {
