@@ -50,17 +50,6 @@ bool IsAbandonedDraft(std::string_view name) {
   return writer > 0 && kill(writer, 0) != 0 && errno == ESRCH;
 }
 
-// A run that is killed during a save leaves its draft behind, hidden and as large as the file.
-void RemoveAbandonedDrafts(const std::string& folder) {
-  static std::mutex mutex;
-  static std::set<std::string> swept;
-  const std::lock_guard lock(mutex);
-  if (!swept.insert(folder).second) return;
-  for (const std::string& name : HostFolderEntries(folder)) {
-    if (IsAbandonedDraft(name)) unlink((folder + name).c_str());
-  }
-}
-
 // Each draft being written has a link here to it, so that the next run finds the draft of a killed
 // one in whatever folder it lies, even one that is never written to again.
 std::string DraftRegister() { return ToHostPath(L"\\Temp\\.wexa-drafts") + '/'; }
@@ -84,11 +73,14 @@ void Unregister(const std::string& draft) {
   errno = error;
 }
 
-// An entry is named as its draft, without the prefix, and only a draft of a dead run is removed.
-void RemoveRegisteredDrafts() {
-  const std::string folder = DraftRegister();
-  for (const std::string& name : HostFolderEntries(folder)) {
-    const std::string entry = folder + name;
+// A run that is killed during a save leaves its draft behind, hidden and as large as the file. The
+// register names each draft of a dead run wherever it lies, also in a folder that is never written
+// to again; an entry is named as its draft, without the prefix. Drafts from before the register
+// are found beside the file being saved, once a folder.
+void RemoveAbandonedDrafts(const std::string& folder) {
+  const std::string entries = DraftRegister();
+  for (const std::string& name : HostFolderEntries(entries)) {
+    const std::string entry = entries + name;
     if (!IsAbandonedDraft(kDraftPrefix + name)) continue;
     std::string draft(PATH_MAX, '\0');
     const ssize_t size = readlink(entry.c_str(), draft.data(), draft.size());
@@ -96,7 +88,15 @@ void RemoveRegisteredDrafts() {
     if (draft.ends_with('/' + (kDraftPrefix + name))) unlink(draft.c_str());
     unlink(entry.c_str());
   }
-  rmdir(folder.c_str());
+  rmdir(entries.c_str());
+
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  const std::lock_guard lock(mutex);
+  if (!swept.insert(folder).second) return;
+  for (const std::string& name : HostFolderEntries(folder)) {
+    if (IsAbandonedDraft(name)) unlink((folder + name).c_str());
+  }
 }
 
 // Makes a rename last. Some file systems cannot sync a folder, which is no failure of the save.
@@ -135,7 +135,6 @@ struct File::State {
     if (exists && (!S_ISREG(old.st_mode) || access(path.c_str(), W_OK) != 0)) return;
     target = exists ? ResolveHostPath(path) : path;  // a link stays a link
     RemoveAbandonedDrafts(FolderOf(target));
-    RemoveRegisteredDrafts();
     std::string name;
     do {
       name = DraftNameBeside(target);
