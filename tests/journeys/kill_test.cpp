@@ -87,14 +87,17 @@ class Killing : public RealProgram, public testing::WithParamInterface<int> {
       LoadStartupData();
       EXPECT_EQ(MainMapView->Points.PointsList.Count(), kPoints + 1) << "with the GPS point";
     }
-    // A restoration may replace the file and empty the journal between the two reads.
+    // A restoration may replace the file and empty the journal between the two reads, or save the
+    // file before it empties the journal: only what holds once the program has settled counts.
+    const auto goes_back = [](const std::vector<long>& track) {
+      return std::ranges::adjacent_find(track, std::greater_equal()) != track.end();
+    };
     std::vector<long> track;
     Eventually([&] {
       track = SavedTrack();
-      return std::ranges::includes(track, owed_);
+      return std::ranges::includes(track, owed_) && !goes_back(track);
     });
-    EXPECT_TRUE(std::ranges::adjacent_find(track, std::greater_equal()) == track.end())
-        << "the track goes over the same ground twice";
+    EXPECT_FALSE(goes_back(track)) << "the track goes over the same ground twice";
     EXPECT_TRUE(std::ranges::includes(track, owed_)) << "fixes are missing";
   }
 
