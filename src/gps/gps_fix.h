@@ -17,7 +17,7 @@ struct GpsFix {
   float Altitude = 0;    // metres
   int Course = 0;        // whole degrees, not reduced: 359.6 gives 360
   float Signal = 0;      // dB, the power sum of the satellites used
-  DayStamp Time = 0;     // of the local clock when the position was last found valid
+  DayStamp Time = 0;     // of the run's clock when the position was last found valid
 
   bool operator==(const GpsFix&) const = default;
 };

@@ -31,13 +31,13 @@ void NmeaParser::Feed(std::string_view chunk) {
   if (chunk.find_first_not_of('\0') == chunk.npos) return;
 
   const std::lock_guard lock(GpsDataLock);
-  const double silence = std::round((GetLocalTimeDays() - LastChunkTime) * kSecondsPerDay);
+  const double silence = std::round((GetRunTimeDays() - LastChunkTime) * kSecondsPerDay);
   NmeaFlags.Clear(DataChanged);
   NmeaFlags.Set(DataGap, silence > kLongestSilenceSeconds);
   while (auto sentence = splitter_.NextSentence(chunk)) Dispatch(*sentence);
   EndChunk();
   // Read afterwards, so that setting the clock from this chunk is not taken for a silence.
-  LastChunkTime = GetLocalTimeDays();
+  LastChunkTime = GetRunTimeDays();
 }
 
 void NmeaParser::Dispatch(NmeaSentence& sentence) {

@@ -91,7 +91,7 @@ void NmeaParser::TakePosition(std::optional<double> latitude, std::optional<doub
 void NmeaParser::SetFixValid(bool valid) {
   NmeaFlags.Set(PositionValid, valid);
   epoch_.pending = valid;
-  if (valid) CurrentFix.Time = GetLocalTimeDays();
+  if (valid) CurrentFix.Time = GetRunTimeDays();
 }
 
 void NmeaParser::TakeClockField(std::string_view field, std::string& text, NmeaFlag done,

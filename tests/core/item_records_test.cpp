@@ -1,12 +1,15 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "core/data/drift_alarm.h"
 #include "core/data/track_point.h"
 #include "core/files/buffered_file.h"
+#include "core/text/format.h"
 #include "core/units/coordinate_text.h"
 #include "core/units/units.h"
 #include "support/child_process.h"
@@ -169,6 +172,32 @@ TEST_F(ItemRecords, Version0IsReadInBothItsLayouts) {
   }
 }
 
+// Whole hours are stored as they always were; India, Nepal, Newfoundland and the Chatham Islands
+// keep their minutes.
+TEST_F(ItemRecords, AZoneOffsetKeepsItsMinutesAndAWholeHourItsStoredForm) {
+  const struct {
+    std::string_view stored;
+    int minutes;
+  } cases[] = {{"-2", -120},   {"0", 0},       {"14", 840},  {"-14", -840},
+               {"-330", -330}, {"-345", -345}, {"210", 210}, {"-765", -765}};
+  for (const auto& [stored, minutes] : cases) {
+    SCOPED_TRACE(stored);
+    const std::string line =
+        Sprintf("Trc5|0.01|-0.2|5.25|-35.50|350|41.5|1|0|0|3549.5|%s|", stored);
+    ASSERT_TRUE(track_point.ReadTextRecord(line));
+    EXPECT_EQ(track_point.ZoneOffset, minutes);
+    EXPECT_THAT(Saved(track_point), testing::EndsWith(Sprintf("|%s|\n", stored)));
+
+    TrackPoint read;
+    ASSERT_TRUE(read.ReadBinaryRecord(Packed(track_point)));
+    EXPECT_EQ(read.ZoneOffset, minutes);
+    const Bytes packed = Packed(track_point);
+    std::int32_t field = 0;
+    std::memcpy(&field, &packed.at(2 + 8 + 8 + 4 * 7 + 8), 4);
+    EXPECT_EQ(std::to_string(field), stored);
+  }
+}
+
 TEST_F(ItemRecords, OlderTrackLinesAreConverted) {
   FakeClock clock;
   clock.SetZoneOffsetMinutes(-60);
@@ -190,7 +219,7 @@ TEST_F(ItemRecords, OlderTrackLinesAreConverted) {
     EXPECT_NEAR(track_point.Longitude, longitude, 1e-15);
     EXPECT_EQ(std::tie(track_point.Signal, track_point.Time), std::tie(signal, time));
     EXPECT_EQ(track_point.MergedFixCount, 2);
-    EXPECT_EQ(track_point.ZoneOffset, CurrentZoneOffset());
+    EXPECT_EQ(track_point.ZoneOffset, RunZoneOffsetMinutes());
   }
 }
 

@@ -164,7 +164,8 @@ TEST(DayStamps, CountLocalWholeSecondsFromTheOrigin) {
   clock.SetZoneOffsetMinutes(-330);
   clock.SetLocal({2000, 9, 27, 12, 0, 0, 750});
   EXPECT_EQ(GetLocalTimeDays(), 1.5);
-  EXPECT_EQ(CurrentZoneOffset(), -5);
+  EXPECT_EQ(GetRunTimeDays(), 1.5);
+  EXPECT_EQ(RunZoneOffsetMinutes(), -330);
   EXPECT_EQ(DaysToSystemTime(3652.25), (CalendarTime{2010, 9, 26, 6}));
   EXPECT_EQ(DaysToSystemTime(1e300).year, 9999);
   EXPECT_EQ(DaysToSystemTime(std::nan("")).year, 1601);

@@ -69,7 +69,7 @@ TEST_F(NmeaParserTest, PositionSentencesMakeTheFix) {
   Hear(kGga);
   EXPECT_DOUBLE_EQ(fix.Latitude, -48.1173);
   EXPECT_DOUBLE_EQ(fix.Longitude, 11 + 31 / 60.0);
-  EXPECT_EQ(fix.Time, GetLocalTimeDays());
+  EXPECT_EQ(fix.Time, GetRunTimeDays());
   EXPECT_THAT(parser.TakeNewFixes(), ElementsAre(fix));
   EXPECT_THAT(parser.TakeNewFixes(), IsEmpty());
 
@@ -323,6 +323,18 @@ TEST_F(NmeaParserTest, MoreThanAMinuteOfSilenceIsAGap) {
     parser.Feed("");
     Hear(kGga);
     EXPECT_EQ(Has(DataGap), seconds > 60) << seconds;
+  }
+}
+
+TEST_F(NmeaParserTest, AChangeOfSummerTimeIsNoSilenceAndFixesKeepTheirPace) {
+  Hear(kGga);
+  for (const int utc_minus_local : {-60, -120, -60}) {
+    const DayStamp before = fix.Time;
+    clock.SetZoneOffsetMinutes(utc_minus_local);  // the wall clock jumps an hour
+    clock.Advance(1000);
+    Hear(kGga);
+    EXPECT_FALSE(Has(DataGap)) << utc_minus_local;
+    EXPECT_NEAR((fix.Time - before) * kSecondsPerDay, 1, 1e-6) << utc_minus_local;
   }
 }
 

@@ -4,6 +4,8 @@
 #include "core/text/format.h"
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
+#include "platform/system/clock.h"
+#include "platform/system/utf8.h"
 #include "resources/dialogs/graph_parameters.h"
 #include "resources/dialogs/graphs.h"
 
@@ -106,6 +108,45 @@ TEST_F(KnownWalk, TheStatisticsSumItUpAndLeadToItsSummit) {
   EXPECT_NEAR(MetresNorthOfCentre(), 1000, 1);
   HoldPen();
   EXPECT_EQ(ui->TreeSelection(kTree), L"Maxi: 750m");
+}
+
+// "7mn02s" or "1h07m02s" back to seconds.
+int SecondsOf(std::wstring_view duration) {
+  int seconds = 0;
+  int number = 0;
+  for (const wchar_t c : duration) {
+    if (c >= L'0' && c <= L'9') {
+      number = number * 10 + (c - L'0');
+      continue;
+    }
+    if (c == L'h') seconds += number * 3600;
+    if (c == L'm') seconds += number * 60;
+    if (c == L's') seconds += number;
+    number = 0;
+  }
+  return seconds;
+}
+
+TEST_F(Journey, SevenMinutesAcrossTheEndOfSummerTimeAreSevenMinutes) {
+  // In Paris, where the clocks go back from 3:00 to 2:00 at 1:00 UTC.
+  clock.SetZoneOffsetMinutes(-120);
+  clock.ChangeZoneAt({2026, 10, 25, 1}, -60);
+  clock.SetUtc({2026, 10, 25, 0, 57, 57});
+  StartWithFix();
+  const std::int64_t first_fix = UtcMilliseconds();
+  WalkNorth(7 * 12);
+  const int seconds = static_cast<int>(std::lround((UtcMilliseconds() - first_fix) / 1000.0));
+  ASSERT_NEAR(seconds, 7 * 60, 2);
+
+  OpenFromMainMenu({L"Tools", L"Statistics"});
+  const std::vector<std::wstring> lines = ui->TreeLines(kTree);
+  EXPECT_THAT(lines.at(kStatFirstTime), testing::StartsWith(L"  at: 2h58m"));
+  EXPECT_THAT(lines.at(kStatLastTime), testing::StartsWith(L"  at: 2h05m"));
+  for (const StatisticsItemId item : {kStatAccumulatedTime, kStatTotalTime}) {
+    EXPECT_NEAR(SecondsOf(lines.at(item)), seconds, 1) << ToUtf8(lines.at(item));
+  }
+  EXPECT_THAT(lines.at(kStatStationaryTime), testing::EndsWith(L"(0%)"));
+  Inspect("statistics-summer-time");
 }
 
 TEST_F(KnownWalk, FourGraphsDrawItAndTheirCursorLeadsToTheMap) {

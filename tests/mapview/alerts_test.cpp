@@ -85,6 +85,17 @@ TEST_F(AlertWalk, AltitudeAndSpeedAlertsFireAtTheRightReadings) {
   EXPECT_THAT(sounds.Paths(), Each(L"\\Program\\Son 1.wav"));
 }
 
+TEST_F(AlertWalk, ARepeatingAlertKeepsItsPaceWhenSummerTimeEnds) {
+  Define(AlertKind::kSpeed, 50, {AlertRising, AlertRepeat});
+  clock.SetZoneOffsetMinutes(-120);
+  std::vector<int> fired;
+  for (int reading = 0; reading < 10; ++reading) {
+    if (reading == 4) clock.SetZoneOffsetMinutes(-60);  // the wall clock goes back an hour
+    if (Go({.speed = 55, .seconds = 4}) == L"Alert:\nWatch") fired.push_back(reading);
+  }
+  EXPECT_THAT(fired, ElementsAre(0, 3, 6, 9));
+}
+
 TEST_F(AlertWalk, AClimbSpeedAlertWatchesTheDescent) {
   Define(AlertKind::kClimbSpeed, 20, AlertFalling);
   float altitude = 1000;

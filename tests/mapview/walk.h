@@ -47,7 +47,7 @@ class WalkTest : public testing::Test {
     clock.Advance(step.seconds * 1000);
     return {
         step.place.Latitude(), step.place.Longitude(), step.speed, step.altitude, step.course, 40,
-        GetLocalTimeDays()};
+        GetRunTimeDays()};
   }
 
   void Feed(const Step& step) {

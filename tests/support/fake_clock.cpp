@@ -1,6 +1,7 @@
 #include "support/fake_clock.h"
 
 #include <chrono>
+#include <iterator>
 
 namespace wexa {
 namespace {
@@ -29,10 +30,20 @@ void FakeClock::SetUtc(const CalendarTime& time) {
 }
 
 void FakeClock::SetLocal(const CalendarTime& time) {
-  SetUtc(ToCalendar(ToMilliseconds(time) + zone_offset_ * std::int64_t{60'000}));
+  const std::int64_t local = ToMilliseconds(time);
+  SetUtc(ToCalendar(local + ZoneOffsetMinutesAt(local) * std::int64_t{60'000}));
 }
 
-void FakeClock::SetZoneOffsetMinutes(int utc_minus_local) { zone_offset_ = utc_minus_local; }
+void FakeClock::SetZoneOffsetMinutes(int utc_minus_local) {
+  const std::lock_guard lock(zone_mutex_);
+  zone_offset_ = utc_minus_local;
+  zone_changes_.clear();
+}
+
+void FakeClock::ChangeZoneAt(const CalendarTime& utc, int utc_minus_local) {
+  const std::lock_guard lock(zone_mutex_);
+  zone_changes_[ToMilliseconds(utc)] = utc_minus_local;
+}
 
 FakeClock::Pace FakeClock::SetPace(Pace pace) {
   const std::lock_guard lock(pace_mutex_);
@@ -49,7 +60,11 @@ std::int64_t FakeClock::Ticks() const {
 
 std::int64_t FakeClock::UtcMilliseconds() const { return utc_at_tick_zero_ + Ticks(); }
 
-int FakeClock::ZoneOffsetMinutes() const { return zone_offset_; }
+int FakeClock::ZoneOffsetMinutesAt(std::int64_t utc) const {
+  const std::lock_guard lock(zone_mutex_);
+  const auto after = zone_changes_.upper_bound(utc);
+  return after == zone_changes_.begin() ? zone_offset_ : std::prev(after)->second;
+}
 
 bool FakeClock::SkipSleep(std::int64_t milliseconds) {
   const bool skip = pace_ == kSkipSleeps;

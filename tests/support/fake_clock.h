@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <mutex>
 
 #include "platform/system/clock.h"
@@ -9,6 +10,7 @@
 namespace wexa {
 
 // The device's clock while it lives. It starts at 2010-06-15 12:00:00 in a zone equal to UTC.
+// The zone may change at given moments, as summer time does.
 // Declare it before anything that starts a thread.
 class FakeClock : public ClockSource {
  public:
@@ -39,11 +41,14 @@ class FakeClock : public ClockSource {
   // These leave the ticks alone.
   void SetUtc(const CalendarTime& time);
   void SetLocal(const CalendarTime& time);
+  // A zone that never changes.
   void SetZoneOffsetMinutes(int utc_minus_local);
+  // From the moment `utc` on, the zone is `utc_minus_local`; before it, it stays as it was.
+  void ChangeZoneAt(const CalendarTime& utc, int utc_minus_local);
 
   std::int64_t Ticks() const override;
   std::int64_t UtcMilliseconds() const override;
-  int ZoneOffsetMinutes() const override;
+  int ZoneOffsetMinutesAt(std::int64_t utc) const override;
   bool SkipSleep(std::int64_t milliseconds) override;
 
  private:
@@ -55,7 +60,9 @@ class FakeClock : public ClockSource {
   std::int64_t host_start_;
   std::atomic<std::int64_t> advanced_ = 0;
   std::atomic<std::int64_t> utc_at_tick_zero_ = 0;
-  std::atomic<int> zone_offset_ = 0;
+  mutable std::mutex zone_mutex_;
+  int zone_offset_ = 0;
+  std::map<std::int64_t, int> zone_changes_;  // from UTC milliseconds on
 };
 
 }  // namespace wexa

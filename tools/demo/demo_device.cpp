@@ -81,7 +81,7 @@ bool FurnishDevice(const std::string& receiver_path, const Bitmap& map) {
 }
 
 void AddWalkSoFar(MapView& view, const Walk& walk, int seconds) {
-  const DayStamp start = GetLocalTimeDays() - seconds / kSecondsPerDay;
+  const DayStamp start = GetRunTimeDays() - seconds / kSecondsPerDay;
   for (int second = 0; second < seconds; ++second) {
     const SimulatedFix fix = walk(second);
     view.AddLiveFix({.Latitude = fix.latitude,

@@ -23,7 +23,7 @@ bool EndsLiveTrack(const GpsFix& fix) {
   const GroundOffset offset =
       OffsetBetween({last->latitude, last->longitude},
                     {fix.Latitude / kDegreesPerHalfTurn, fix.Longitude / kDegreesPerHalfTurn});
-  return std::abs(last->time - fix.Time) * kSecondsPerDay < 0.5 &&
+  return std::abs(ToRunTime({last->time, last->zone_offset}) - fix.Time) * kSecondsPerDay < 0.5 &&
          offset.Length() * kKmPerHalfTurn <= MainMapView->Tracks.MinTrackPointDistance;
 }
 

@@ -103,7 +103,7 @@ bool BeginsNewTrack(const GpsFix& fix) {
     return false;
   }
   const auto last = MainMapView->LastTrackPoint();
-  return last && fix.Time - last->time > kTwoHours;
+  return last && fix.Time - ToRunTime({last->time, last->zone_offset}) > kTwoHours;
 }
 
 }  // namespace wexa

@@ -27,6 +27,8 @@ TrackSample MergedSample(const TrackPoint& a, const TrackPoint& b) {
   };
   // Weighed from the first point, so that two across longitude 180 stay there.
   const HalfTurn east = LongitudeStep(a.Longitude, b.Longitude) * b.MergedFixCount / count;
+  // b's moment as a's zone tells it: a change of summer time may lie between them.
+  const DayStamp b_time = b.Time + (b.ZoneOffset - a.ZoneOffset) / kMinutesPerDay;
   return {
       .longitude = WrapLongitude(a.Longitude + east),
       .latitude = mean(&TrackPoint::Latitude),
@@ -37,7 +39,7 @@ TrackSample MergedSample(const TrackPoint& a, const TrackPoint& b) {
       .merged_fix_count =
           static_cast<int>(std::min<double>(count, std::numeric_limits<int>::max())),
       .style = a.Style,
-      .time = mean(&TrackPoint::Time),
+      .time = (a.Time * a.MergedFixCount + b_time * b.MergedFixCount) / count,
       .zone_offset = a.ZoneOffset,
   };
 }

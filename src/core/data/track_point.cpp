@@ -25,7 +25,7 @@ void TrackPoint::Set(const TrackSample& sample, float minimum_gap_km) {
   MergedFixCount = sample.merged_fix_count;
   Style = sample.style;
   Time = sample.time;
-  ZoneOffset = sample.zone_offset == NoValue ? CurrentZoneOffset() : sample.zone_offset;
+  ZoneOffset = sample.zone_offset == NoValue ? RunZoneOffsetMinutes() : sample.zone_offset;
   Flags = sample.flags.value_or(Flags);
   Normalize();
   if (Previous) ApplyGapRule(MergedFixCount == 1 && !sample.flags, minimum_gap_km);

@@ -34,8 +34,8 @@ struct TrackSample {
   float signal = 0;
   int merged_fix_count = 1;
   ColourWord style = 0;
-  DayStamp time = 0;
-  int zone_offset = NoValue;  // NoValue: the current zone's
+  DayStamp time = 0;          // local time, in the zone of the offset
+  int zone_offset = NoValue;  // minutes, as TrackPoint's; NoValue: the run's clock's
   // Without flags the point keeps its own, and a long step from the previous point makes a gap.
   std::optional<Flags<TrackPointFlags>> flags;
 };
@@ -94,10 +94,15 @@ class TrackPoint {
   float Signal = 0;  // dB, 0 to 100
   float SmoothedSignal = 0;
   float ClimbRate = 0;  // metres a minute
-  int ZoneOffset = 0;   // hours: UTC = Time + offset
+  int ZoneOffset = 0;   // minutes: UTC = Time + offset, at that moment
 
  private:
   void ApplyGapRule(bool may_open_gap, float minimum_gap_km);
 };
+
+// The time from one point to another, true also when a change of summer time lies between them.
+inline double DaysBetween(const TrackPoint& from, const TrackPoint& to) {
+  return to.Time - from.Time + (to.ZoneOffset - from.ZoneOffset) / kMinutesPerDay;
+}
 
 }  // namespace wexa

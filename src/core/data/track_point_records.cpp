@@ -13,6 +13,17 @@ namespace {
 // Version 0 lacks the climb rate.
 constexpr std::uint8_t kBinaryVersion = 1;
 
+// Files count the zone's offset in whole hours, as they always have. An offset that is no whole
+// number of hours (India, Nepal, Newfoundland) is stored in minutes, where no count of hours
+// reaches.
+constexpr int kMostZoneHours = 24;
+
+int StoredZoneOffset(int minutes) { return minutes % 60 == 0 ? minutes / 60 : minutes; }
+
+int ZoneOffsetFromStore(int stored) {
+  return std::abs(stored) <= kMostZoneHours ? stored * 60 : stored;
+}
+
 // How the "Trc" lines of each age differ.
 struct TextVersion {
   std::string_view tag;
@@ -35,7 +46,7 @@ TrackSample ReadTrcFields(std::string_view fields, const TextVersion& version) {
                    sample.altitude, sample.course, sample.signal, sample.merged_fix_count,
                    sample.flags.emplace(), sample.style, sample.time, sample.zone_offset);
   sample.style = ClampColourWord(sample.style);
-  if (!version.has_zone_offset) sample.zone_offset = NoValue;
+  sample.zone_offset = version.has_zone_offset ? ZoneOffsetFromStore(sample.zone_offset) : NoValue;
   if (version.old_signal_scale) sample.signal = (sample.signal - 100) / 130 * 10 + 31;
   if (version.scaled_longitude) sample.longitude /= std::cos(sample.latitude * kPi);
   return sample;
@@ -69,13 +80,13 @@ void TrackPoint::WriteRecord(BufferedFile& file) const {
   if (file.IsBinary()) {
     file.WriteRecord(PackBinaryRecord(RecordKind::kTrackPoint, kBinaryVersion, Longitude, Latitude,
                                       Speed, Altitude, Course, Signal, MergedFixCount,
-                                      Flags.Stored(), Style, Time, ZoneOffset, SmoothedAltitude,
-                                      SmoothedSpeed, SmoothedSignal, ClimbRate));
+                                      Flags.Stored(), Style, Time, StoredZoneOffset(ZoneOffset),
+                                      SmoothedAltitude, SmoothedSpeed, SmoothedSignal, ClimbRate));
     return;
   }
   file.WriteText(Sprintf("Trc5|%.12Lf|%.12Lf|%.2f|%.2f|%d|%.1f|%d|%d|%d|%0.6Lf|%d|\n", Longitude,
                          Latitude, Speed, Altitude, Course, Signal, MergedFixCount, Flags.Stored(),
-                         Style, Time, ZoneOffset));
+                         Style, Time, StoredZoneOffset(ZoneOffset)));
 }
 
 bool TrackPoint::ReadTextRecord(std::string_view line) {
@@ -95,6 +106,7 @@ bool TrackPoint::ReadBinaryRecord(std::span<const std::uint8_t> bytes) {
   if (!fits) return false;
   *this = read;
   Style = ClampColourWord(Style);
+  ZoneOffset = ZoneOffsetFromStore(ZoneOffset);
   Normalize();
   return true;
 }

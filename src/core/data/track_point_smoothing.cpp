@@ -49,7 +49,7 @@ const TrackPoint& AddSide(const TrackPoint& centre, Side side, Means& means) {
   const TrackPoint* point = &centre;
   double metres = 0;
   for (int step = 0; step < kReach && (point = Neighbour(*point, side)); ++step) {
-    const double seconds = std::abs(centre.Time - point->Time) * kSecondsPerDay;
+    const double seconds = std::abs(DaysBetween(*point, centre)) * kSecondsPerDay;
     const TrackPoint& step_start = side == Side::kBefore ? *point : *point->Previous;
     metres += step_start.DistanceToNext * kMetresPerHalfTurn;
     if (step == 0 || seconds <= climb_seconds) climb_end = point;
@@ -73,7 +73,7 @@ void TrackPoint::Smooth() {
   SmoothedSpeed = means.speed.Mean();
   SmoothedSignal = means.signal.Mean();
 
-  const double minutes = std::abs(latest.Time - earliest.Time) * 24 * 60;
+  const double minutes = std::abs(DaysBetween(earliest, latest)) * 24 * 60;
   ClimbRate = minutes > kShortestClimbMinutes
                   ? static_cast<float>((latest.Altitude - earliest.Altitude) / minutes)
                   : 0;

@@ -68,7 +68,7 @@ void MapView::CheckAlerts() {
   if (!Fix.HasPosition) return;
   const TrackPoint* last = LiveTrack().Last();
   const Readings readings{Fix.Altitude / 1000, Fix.Speed, last ? last->ClimbRate : 0,
-                          GetLocalTimeDays()};
+                          GetRunTimeDays()};
   for (Alert* alert : Alerts.AlertsList) {
     if (alert->AlertFlags.Has(AlertDisabled) || !Fires(*alert, readings)) continue;
     alert->PlaySound(ProgramFolder);

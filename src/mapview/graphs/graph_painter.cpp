@@ -106,7 +106,7 @@ void GraphPainter::DrawHeader() {
   canvas_.SetFont(value_font);
   Write(FormatDistance(cursor_.CumulativeDistance, units_), boxes[1], TextColourFor(night_),
         TextAlign::kLeft);
-  Write(FormatTimeSpan(cursor_.Time - track_.First()->Time), boxes[2], TextColourFor(night_),
+  Write(FormatTimeSpan(DaysBetween(*track_.First(), cursor_)), boxes[2], TextColourFor(night_),
         TextAlign::kLeft);
 }
 

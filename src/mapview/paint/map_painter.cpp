@@ -56,17 +56,29 @@ MapPainter::PointWork MapPainter::Draw(const ButtonLayout& buttons, std::wstring
 }
 
 MapPainter::ShownValues MapPainter::TakeShownValues() const {
+  const TrackPoint* start = view_.LiveTrack().First();
+  if (start && start->Time == 0) start = nullptr;
   if (const TrackPoint* cursor = view_.LiveTrack().ReplayCursor) {
-    return {view_.LiveTrack().KmTo(*cursor),
-            cursor->Speed,
-            cursor->Altitude,
-            cursor->Course,
-            cursor->Signal,
-            cursor->Time};
+    return {
+        view_.LiveTrack().KmTo(*cursor),
+        cursor->Speed,
+        cursor->Altitude,
+        cursor->Course,
+        cursor->Signal,
+        cursor->Time,
+        start && cursor->Time != 0 ? std::optional(DaysBetween(*start, *cursor)) : std::nullopt};
   }
+  // The fix is stamped on the run's clock.
   const LiveFixValues& fix = view_.Fix;
-  return {view_.Tracks.LiveDistance,      fix.Speed, fix.Altitude, fix.Course,
-          fix.IsCurrent ? fix.Signal : 0, fix.Time};
+  const bool timed = fix.Time != 0;
+  return {view_.Tracks.LiveDistance,
+          fix.Speed,
+          fix.Altitude,
+          fix.Course,
+          fix.IsCurrent ? fix.Signal : 0,
+          timed ? ZoneRunTime(fix.Time).local : 0,
+          start && timed ? std::optional(fix.Time - ToRunTime({start->Time, start->ZoneOffset}))
+                         : std::nullopt};
 }
 
 // A far target is pulled toward the centre, so that its label stays in sight and shows the way.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,8 @@ class MapPainter {
     float altitude;
     int course;
     float signal;
-    DayStamp time;  // 0: unknown
+    DayStamp time;                  // as the wall clock showed it; 0: unknown
+    std::optional<double> elapsed;  // days since the live track's first point
   };
 
   struct Label {

@@ -49,7 +49,7 @@ void AddStepToNext(Sums& sums, const TrackPoint& point) {
 
   SlopeSums& slope = point.SmoothedAltitude < next.SmoothedAltitude ? sums.climb : sums.descent;
   slope.km += km;
-  slope.days += next.Time - point.Time;
+  slope.days += DaysBetween(point, next);
 }
 
 void AddHeights(Sums& sums, ClimbCounter& segment) {
@@ -71,8 +71,7 @@ void NoteExtremes(SectionSummary& summary, const TrackPoint& point) {
   }
 }
 
-void SummariseTimes(SectionSummary& summary, const Sums& sums) {
-  const double total = summary.LastTime - summary.FirstTime;
+void SummariseTimes(SectionSummary& summary, const Sums& sums, double total) {
   const double accumulated = sums.lacks_time ? 0 : sums.days;
   double stationary = sums.stationary_days;
   if (total != 0 && accumulated != 0) {
@@ -104,7 +103,7 @@ SectionSummary SummariseSection(TrackSection section, bool join_far_points) {
     NoteExtremes(summary, *point);
 
     const bool has_step_before = point->Previous && ContinuesBefore(*point, join_far_points);
-    const double days = has_step_before ? point->Time - point->Previous->Time : 0;
+    const double days = has_step_before ? DaysBetween(*point->Previous, *point) : 0;
     if (point != section.First) {
       sums.days += days;
       if (point->Speed <= kStationaryKmh) sums.stationary_days += days;
@@ -125,7 +124,7 @@ SectionSummary SummariseSection(TrackSection section, bool join_far_points) {
   summary.AverageSignal = static_cast<float>(sums.signal / summary.PointCount);
   summary.Climb = Summarise(sums.climb);
   summary.Descent = Summarise(sums.descent);
-  SummariseTimes(summary, sums);
+  SummariseTimes(summary, sums, DaysBetween(*section.First, *section.Last));
   return summary;
 }
 

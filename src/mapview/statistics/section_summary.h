@@ -23,7 +23,7 @@ struct SlopeSummary {
 };
 
 // The numbers that describe a section of the live track. Times are in days, altitudes in metres,
-// speeds in km/h.
+// speeds in km/h. Moments are as the wall clock showed them; spans are the true time between them.
 struct SectionSummary {
   DayStamp FirstTime = 0;
   float FirstAltitude = 0;

@@ -10,6 +10,7 @@ namespace {
 constexpr int kStopPointError = 612;
 constexpr int kFixPointError = 613;
 
+// On the run's clock, as the fix was stamped.
 TrackSample SampleOf(const GpsFix& fix) {
   return {.longitude = fix.Longitude / kDegreesPerHalfTurn,
           .latitude = fix.Latitude / kDegreesPerHalfTurn,
@@ -20,7 +21,15 @@ TrackSample SampleOf(const GpsFix& fix) {
           .time = fix.Time};
 }
 
-// Takes one fix into the live track.
+// A point shows the wall clock's time, and keeps the zone's offset of that moment with it.
+void SetTime(TrackPoint& point, DayStamp run_time) {
+  const ZonedTime time = ZoneRunTime(run_time);
+  point.Time = time.local;
+  point.ZoneOffset = time.zone_offset;
+}
+
+// Takes one fix into the live track. It works on the run's clock, which a change of summer time
+// leaves alone.
 class Recorder {
  public:
   Recorder(TrackState& tracks, bool smooth)
@@ -56,8 +65,9 @@ class Recorder {
 
  private:
   static bool IsRepeat(const TrackSample& fix, const TrackPoint& last) {
+    const ZonedTime time = ZoneRunTime(fix.time);
     return fix.longitude == last.Longitude && fix.latitude == last.Latitude &&
-           fix.time == last.Time;
+           time.local == last.Time && time.zone_offset == last.ZoneOffset;
   }
 
   bool IsNear(const TrackSample& fix, const TrackPoint& last) const {
@@ -69,7 +79,7 @@ class Recorder {
     point.Speed = fix.speed;
     point.Altitude = fix.altitude;
     point.Signal = fix.signal;
-    point.Time = fix.time;
+    SetTime(point, fix.time);
   }
 
   // The last point becomes the mean of the fixes merged into it. A stop leaves two points at one
@@ -98,6 +108,7 @@ class Recorder {
   void Store(TrackPoint& point, TrackSample sample) const {
     sample.style = style_;
     point.Set(sample, min_distance_km_);
+    SetTime(point, sample.time);
     if (smooth_) point.SmoothAround();
   }
 

@@ -1,6 +1,7 @@
 #include "mapview/tracks/track_sums.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "mapview/transform/coordinates.h"
 
@@ -60,8 +61,8 @@ void TrackSums::Clear() {
 void TrackSums::Collect(TrackPoint* from, const TrackPoint* stop, std::vector<Block>& into) const {
   std::vector<SummedEntry> entries;
   for (TrackPoint* point = from; point != stop; point = point->Next) {
-    entries.push_back(
-        {point, point->Index, point->DistanceToNext, point->Altitude, point->Time, point->Flags});
+    entries.push_back({point, point->Index, point->DistanceToNext, point->Altitude, point->Time,
+                       point->ZoneOffset, point->Flags});
   }
   // Whole blocks, the last one taking in what is left over.
   for (std::size_t start = 0; start < entries.size();) {
@@ -90,7 +91,11 @@ void TrackSums::Sum(Block& block) const {
     const SummedEntry& entry = block.entries[i];
     const TrackPoint* previous = entry.point->Previous;
     if (previous && (join_far_points_ || !entry.flags.Has(TrackGapBefore))) {
-      days += entry.time - (i > 0 ? block.entries[i - 1].time : previous->Time);
+      // A change of summer time may lie between the two.
+      const auto [time, zone_offset] =
+          i > 0 ? std::pair(block.entries[i - 1].time, block.entries[i - 1].zone_offset)
+                : std::pair(previous->Time, previous->ZoneOffset);
+      days += entry.time - time + (entry.zone_offset - zone_offset) / kMinutesPerDay;
     }
     block.highest = std::max(block.highest, entry.altitude);
     block.lowest = std::min(block.lowest, entry.altitude);

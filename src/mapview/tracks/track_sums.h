@@ -15,6 +15,7 @@ struct SummedEntry {
   float distance_to_next;  // half-turns
   float altitude;
   DayStamp time;
+  int zone_offset;  // minutes, as the point's
   Flags<TrackPointFlags> flags;
 };
 

@@ -26,14 +26,14 @@ std::int64_t UtcWithoutOffset() {
   return source ? source->UtcMilliseconds() : HostNow<std::chrono::system_clock>();
 }
 
-int ZoneOffsetAt(std::int64_t utc) {
-  if (const ClockSource* source = replacement) return source->ZoneOffsetMinutes();
+}  // namespace
+
+int ZoneOffsetMinutesAt(std::int64_t utc) {
+  if (const ClockSource* source = replacement) return source->ZoneOffsetMinutesAt(utc);
   const std::time_t seconds = utc / 1000;
   std::tm local{};
   return localtime_r(&seconds, &local) ? static_cast<int>(-local.tm_gmtoff / 60) : 0;
 }
-
-}  // namespace
 
 std::int64_t Ticks() {
   const ClockSource* source = replacement;
@@ -44,14 +44,14 @@ std::int64_t UtcMilliseconds() { return UtcWithoutOffset() + clock_offset; }
 
 std::int64_t LocalMilliseconds() {
   const std::int64_t utc = UtcMilliseconds();
-  return utc - ZoneOffsetAt(utc) * kMillisecondsPerMinute;
+  return utc - ZoneOffsetMinutesAt(utc) * kMillisecondsPerMinute;
 }
 
 CalendarTime UtcTime() { return ToCalendar(UtcMilliseconds()); }
 
 CalendarTime LocalTime() { return ToCalendar(LocalMilliseconds()); }
 
-int ZoneOffsetMinutes() { return ZoneOffsetAt(UtcMilliseconds()); }
+int ZoneOffsetMinutes() { return ZoneOffsetMinutesAt(UtcMilliseconds()); }
 
 bool SetUtcTime(const CalendarTime& time) {
   if (!IsValid(time)) return false;

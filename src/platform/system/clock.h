@@ -20,6 +20,8 @@ CalendarTime LocalTime();
 
 // UTC minus local time, now, daylight saving included: -120 two hours ahead of UTC.
 int ZoneOffsetMinutes();
+// The same at another moment, given in UTC milliseconds since 1970.
+int ZoneOffsetMinutesAt(std::int64_t utc);
 
 // Moves the offset, never the host's clock. False, and no change, when `time` is not valid.
 bool SetUtcTime(const CalendarTime& time);
@@ -33,7 +35,7 @@ class ClockSource {
   virtual ~ClockSource() = default;
   virtual std::int64_t Ticks() const = 0;
   virtual std::int64_t UtcMilliseconds() const = 0;
-  virtual int ZoneOffsetMinutes() const = 0;
+  virtual int ZoneOffsetMinutesAt(std::int64_t utc) const = 0;
   // May jump ahead in place of a `SleepFor`, and says whether it did.
   virtual bool SkipSleep(std::int64_t milliseconds) = 0;
 };

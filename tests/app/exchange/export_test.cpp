@@ -26,7 +26,7 @@ class ExportTest : public StorageTest {
                  .course = 90,
                  .style = style,
                  .time = SystemTimeToDays({2010, 5, 1, 12, 0, second}),
-                 .zone_offset = -2,
+                 .zone_offset = -120,
                  .flags = Flags<TrackPointFlags>{}});
       return true;
     });

@@ -77,8 +77,7 @@ CalendarTime ExportJob::TimeOf(const TrackPoint& point) const {
 }
 
 CalendarTime ExportJob::UtcTimeOf(const TrackPoint& point) {
-  constexpr double kHoursPerDay = 24;
-  return DaysToSystemTime(point.Time + point.ZoneOffset / kHoursPerDay);
+  return DaysToSystemTime(point.Time + point.ZoneOffset / kMinutesPerDay);
 }
 
 }  // namespace wexa

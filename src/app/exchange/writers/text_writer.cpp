@@ -25,10 +25,10 @@ void WriteTrack(const ExportJob& job) {
   job.Write(
       "Longitude\tLatitude\tAltitude (m)\tAltitude Moy (m)\tVitesse (km/h)\tCape\tDistance (km)\t"
       "Temps (s)\tVit. Asc.\n");
-  const DayStamp start = job.Track().front()->Time;
+  const TrackPoint& start = *job.Track().front();
   for (const TrackPoint* point : job.Track()) {
     const auto [latitude, longitude] = job.Shifted(*point);
-    const double seconds = static_cast<float>(point->Time - start) * kSecondsPerDay;
+    const double seconds = static_cast<float>(DaysBetween(start, *point)) * kSecondsPerDay;
     job.Print("%0.10Lf\t%0.10Lf\t%0.1f\t%0.3f\t%0.1f\t%d\t%0.4f\t%0.0Lf\t%0.1f\n", longitude,
               latitude, point->Altitude, point->SmoothedAltitude, point->Speed, point->Course,
               point->CumulativeDistance, seconds, point->ClimbRate);

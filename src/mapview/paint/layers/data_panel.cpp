@@ -22,9 +22,7 @@ std::wstring ClockText(DayStamp time) {
   return time > 0 ? FormatTimeSpan(time, ClockMode::kTimeAndDayOffset) : L"?";
 }
 
-std::wstring ElapsedText(DayStamp time, const TrackPoint* start) {
-  return time != 0 && start && start->Time != 0 ? FormatTimeSpan(time - start->Time) : L"?";
-}
+std::wstring ElapsedText(std::optional<double> days) { return days ? FormatTimeSpan(*days) : L"?"; }
 
 }  // namespace
 
@@ -60,8 +58,7 @@ void MapPainter::DrawPanelText(const PixelRect& panel) {
     }
     case kPanelTimes:
       write(ClockText(shown_.time), left + 4, right - 4, TextAlign::kLeft);
-      write(ElapsedText(shown_.time, view_.LiveTrack().First()), left + 4, right - 4,
-            TextAlign::kRight);
+      write(ElapsedText(shown_.elapsed), left + 4, right - 4, TextAlign::kRight);
       break;
     default: write(PositionText(view_), left + 2, right - 2, TextAlign::kCentre);
   }
