@@ -28,7 +28,7 @@ class DriftAlarmDialogProc final : public DialogScreen {
 
  private:
   void OnInit() override {
-    ShowPositionOrFix(*this, alarm_.Anchor);
+    anchor_.ShowPositionOrFix(alarm_.Anchor);
     radius_.ShowDistanceField(alarm_.Threshold);
     sound_.FillSoundCombo(alarm_.Sound);
     period_.Show(alarm_.PeriodSeconds);
@@ -37,12 +37,12 @@ class DriftAlarmDialogProc final : public DialogScreen {
   }
 
   void OnCommand(int id) override {
-    if (id == kUseGps) ShowGpsPosition(*this);
-    if (id == kUseManual) ShowViewCentre(*this);
+    if (id == kUseGps) anchor_.ShowGpsPosition();
+    if (id == kUseManual) anchor_.ShowViewCentre();
   }
 
   void OnOk() override {
-    const std::optional<LatLon> anchor = ReadCoordinateFields(*this, FieldMessages::kShow);
+    const std::optional<LatLon> anchor = anchor_.Read(FieldMessages::kShow);
     if (!anchor || !ConfirmWaitForFix()) return;
 
     const bool can_switch = OptionFlags.Has(StaticNavFunctions);
@@ -73,6 +73,7 @@ class DriftAlarmDialogProc final : public DialogScreen {
   MapView& view_ = *MainMapView;
   DriftAlarm& alarm_ = view_.Alerts.Drift;
   int first_setting_ = kUnknownSetting;
+  CoordinateFields anchor_{*this};
   UnitField radius_{*this, {kRadius, kRadiusLess, kRadiusMore, kRadiusUnit}};
   NumberField period_{*this, {kPeriod, kPeriodLess, kPeriodMore}, 1, kLongestPeriod};
   SoundField sound_{*this, kSoundList, kPlay};

@@ -94,7 +94,7 @@ class MapCorrectionDialogProc final : public DialogScreen {
   // Rounding lets a step back undo a step exactly.
   void Step(const StepButton& button) {
     constexpr double kPartsOfUnit = 1000;
-    const double step = step_.Read() * step_.Unit().factor;
+    const double step = step_.ReadAsShown() * step_.Unit().factor;
     double& value = pending_.*button.value;
     value = std::round((value + button.sign * step) * kPartsOfUnit) / kPartsOfUnit;
     ShowMapCorrection();

@@ -99,11 +99,11 @@ class MapDialogProc final : public DialogScreen {
   void ShowCorner(int corner) {
     CurrentCorner = corner;
     Check(kUpLeft + corner).SetChecked(true);
-    ShowCoordinateFields(*this, EditedCorners[corner].Latitude, EditedCorners[corner].Longitude);
+    corner_.Show(EditedCorners[corner].Latitude, EditedCorners[corner].Longitude);
   }
 
   bool ReadCorner() {
-    const std::optional<LatLon> typed = ReadCoordinateFields(*this, FieldMessages::kShow);
+    const std::optional<LatLon> typed = corner_.Read(FieldMessages::kShow);
     if (typed) EditedCorners[CurrentCorner] = *typed;
     return typed.has_value();
   }
@@ -139,11 +139,19 @@ class MapDialogProc final : public DialogScreen {
       ShowError(L"No file name!");
       return nullptr;
     }
-    const auto settings = WithImageSize({.Name = Item(kNameField).Text(),
-                                         .Path = Item(kFileField).Text(),
-                                         .Corners = EditedCorners,
-                                         .MapFlags = MapEnabled});
-    return settings ? StoreEditedMap(*MainMapView, *settings) : nullptr;
+    auto settings = WithImageSize({.Name = Item(kNameField).Text(),
+                                   .Path = Item(kFileField).Text(),
+                                   .Corners = EditedCorners,
+                                   .MapFlags = MapEnabled});
+    if (!settings) return nullptr;
+    // What the image took at its last load holds while it is the same image.
+    if (const auto map = FindEditedMap()) {
+      const MapSettings stored = map->Settings();
+      if (stored.Path == settings->Path && stored.Size == settings->Size) {
+        settings->Memory = stored.Memory;
+      }
+    }
+    return StoreEditedMap(*MainMapView, *settings);
   }
 
   void SaveAndTest() {
@@ -156,6 +164,7 @@ class MapDialogProc final : public DialogScreen {
 
   MapCorners EditedCorners;
   int CurrentCorner = kTopLeft;
+  CoordinateFields corner_{*this};
 };
 
 }  // namespace

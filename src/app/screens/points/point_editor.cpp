@@ -49,7 +49,7 @@ class PointDialogProc final : public DialogScreen {
     Item(kName).SetText(ScratchPoint.Name);
     FillPointDialogLists(*this, ScratchPoint);
     ShowPointDisplayOptions(*this, ScratchPoint);
-    ShowPositionOrFix(*this, ScratchPoint);
+    position_.ShowPositionOrFix(ScratchPoint);
     Item(kUseManual).Enable(view_.ViewState.Has(ViewPanning) || view_.ViewState.Has(ViewReplay));
     Item(kRemove).Enable(EditedPoint != nullptr);
     if (StateFlags.Has(QuickVoicePoint)) PostCommand(menu::kRecorder);
@@ -70,8 +70,8 @@ class PointDialogProc final : public DialogScreen {
 
   void OnCommand(int id) override {
     switch (id) {
-      case kUseGps: ShowGpsPosition(*this); return;
-      case kUseManual: return ShowViewCentre(*this);
+      case kUseGps: position_.ShowGpsPosition(); return;
+      case kUseManual: return position_.ShowViewCentre();
       case kComment: return EditPointComment(ScratchPoint);
       case kAlertButton: return ChooseAlert();
       case kRemove: return Remove();
@@ -100,7 +100,7 @@ class PointDialogProc final : public DialogScreen {
   std::wstring Memo() const { return ScratchPoint.GetVoiceFileName(); }
 
   bool ReadPosition(FieldMessages messages) {
-    const std::optional<LatLon> position = ReadCoordinateFields(*this, messages);
+    const std::optional<LatLon> position = position_.Read(messages);
     if (position) ScratchPoint.SetLatLon(position->Latitude, position->Longitude);
     return position.has_value();
   }
@@ -132,6 +132,7 @@ class PointDialogProc final : public DialogScreen {
 
   MapView& view_ = *MainMapView;
   const bool was_placed_;
+  CoordinateFields position_{*this};
   ColourBox colour_{*this, ColourUse::kPoint};
   IconBox icon_{*this};
 };

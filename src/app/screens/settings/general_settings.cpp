@@ -79,9 +79,7 @@ class GeneralSettingsDialogProc final : public DialogScreen {
   }
 
   void ApplyClimbSpeedPeriod() {
-    // The field shows whole units only: 90 seconds must not become the "1mn" that stands there.
-    const std::wstring text = Item(kPeriod).Text();
-    if (!ScanInt(text) || text == FormatDuration(ClimbSpeedPeriod)) return;
+    if (!ScanInt(Item(kPeriod).Text())) return;
     const int seconds = std::clamp(period_.ReadDurationField(), 1, LiveFix::kMaxHistorySize);
     if (seconds == ClimbSpeedPeriod) return;
 

@@ -48,7 +48,8 @@ class GpsSettingsDialogProc final : public DialogScreen {
 
     const NmeaState parser = ReceiverParser.Snapshot();
     ShowFlagBoxes(*this, kParserBoxes, parser.NmeaFlags);
-    Item(kGeoid).SetText(Sprintf(L"%0.1Lf", parser.GeoidSeparation));
+    shown_geoid_ = Sprintf(L"%0.1Lf", parser.GeoidSeparation);
+    Item(kGeoid).SetText(shown_geoid_);
     ShowFlagBoxes(*this, kPortBoxes, ReceiverPort.GpsPortFlags);
     ShowFlagBoxes(*this, kOptionBoxes, OptionFlags);
     Item(kBluetoothBox).Enable(ReceiverPort.BluetoothAvailable());
@@ -123,13 +124,15 @@ class GpsSettingsDialogProc final : public DialogScreen {
 
     const std::lock_guard lock(GpsDataLock);
     ReadFlagBoxes(*this, kParserBoxes, ReceiverParser.NmeaFlags);
-    if (const std::optional<float> metres = ScanFloat(Item(kGeoid).Text())) {
-      ReceiverParser.GeoidSeparation = *metres;
-    }
+    // Shown with one decimal, or taken from the receiver since: left as it was, it stays so.
+    const std::wstring geoid = Item(kGeoid).Text();
+    const std::optional<float> metres = ScanFloat(geoid);
+    if (metres && geoid != shown_geoid_) ReceiverParser.GeoidSeparation = *metres;
   }
 
   SoundField sound_{*this, kSoundList, kPlay};
   std::optional<int> SearchedBaudIndex;
+  std::wstring shown_geoid_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/screens/settings/track_settings.h"
 
 #include <algorithm>
+#include <string>
 
 #include "app/screens/framework/dialog_screen.h"
 #include "app/screens/framework/fields/choices.h"
@@ -52,9 +53,14 @@ class TrailingLengthField final : public SteppedField {
     if (units != Units::kMetric) unit_ = DistanceFieldUnit(units, true);
     UnitLabel().SetText(unit_.name);
     Write(km * unit_.factor);
+    given_km_ = km;
+    shown_text_ = Field().Text();
   }
 
-  float ReadKm() const { return Length() / unit_.factor; }
+  // Left as it was shown, the length stays as it was, whatever the one decimal shown.
+  float ReadKm() const {
+    return Field().Text() == shown_text_ ? given_km_ : Length() / unit_.factor;
+  }
 
  private:
   static constexpr float kLongest = 1'000'000;
@@ -79,6 +85,8 @@ class TrailingLengthField final : public SteppedField {
 
   FieldUnit unit_{L"Km"};
   float written_ = 1;
+  float given_km_ = 1;
+  std::wstring shown_text_;
 };
 
 class TrackSettingsDialogProc final : public DialogScreen {
@@ -114,9 +122,12 @@ class TrackSettingsDialogProc final : public DialogScreen {
 
     // The length is in place before the GPS thread can see the mode, and cut the track to it.
     tracks_.TrailingTrackLength = length_.ReadKm();
+    // A distance typed is at least one unit shown; the one stored stays as it is.
     const FieldUnit& unit = distance_.Unit();
     const float one_unit_km = 1 / (unit.factor * static_cast<float>(unit.scale));
-    tracks_.MinTrackPointDistance = std::max(distance_.Read(), one_unit_km);
+    if (const float km = distance_.Read(); km != tracks_.MinTrackPointDistance) {
+      tracks_.MinTrackPointDistance = std::max(km, one_unit_km);
+    }
     ApplyModes();
 
     tracks_.LiveBudgetIndex = SelectionOr(Combo(kLiveBudgetList), tracks_.LiveBudgetIndex);

@@ -2,6 +2,7 @@
 #include "app/screens/screen_fixture.h"
 #include "core/geo/utm.h"
 #include "core/no_value.h"
+#include "core/text/format.h"
 #include "support/sound_log.h"
 
 namespace wexa {
@@ -80,6 +81,28 @@ TEST_F(FieldsTest, DistanceIsEditedInTheUsersUnits) {
   Ui().Press(L"OK");
   EXPECT_FLOAT_EQ(values_.distance, 800 / 3280.83f);
   EXPECT_TRUE(View().ModeFlags.Has(ModeNoMinDistance));
+}
+
+TEST_F(FieldsTest, AFieldLeftAsShownKeepsItsValueWhateverThePrecisionShown) {
+  using enum CoordinateFormat;
+  const Values stored{.distance = 0.1234567f, .position = {48.5123456789, -2.2598765432}};
+  for (const CoordinateFormat format : {kDegrees, kDegreesMinutes, kUtm}) {
+    for (const Units units : {Units::kMetric, Units::kImperial, Units::kNautical}) {
+      SCOPED_TRACE(
+          Sprintf("format %d, units %d", static_cast<int>(format), static_cast<int>(units)));
+      Ui().Call([&] {
+        View().SetCoordinateFormat(format);
+        View().DisplayFlags.Set(DisplayImperial, units == Units::kImperial);
+        View().DisplayFlags.Set(DisplayNautical, units == Units::kNautical);
+      });
+      values_ = stored;
+      OpenSample();
+      Ui().Press(L"OK");
+      EXPECT_EQ(values_.distance, stored.distance);
+      EXPECT_EQ(values_.position.Latitude, stored.position.Latitude);
+      EXPECT_EQ(values_.position.Longitude, stored.position.Longitude);
+    }
+  }
 }
 
 TEST_F(FieldsTest, TypedPositionIsCheckedAndExplained) {

@@ -78,7 +78,7 @@ class SampleScreen final : public DialogScreen {
 
  private:
   void OnInit() override {
-    ShowCoordinateFields(*this, values_.position.Latitude, values_.position.Longitude);
+    position_.Show(values_.position.Latitude, values_.position.Longitude);
     ShowFlagChoices(Combo(kUnitsList), kUnitChoices, MainMapView->DisplayFlags.Value());
     ShowFlagBoxes(*this, kBoxes, MainMapView->ModeFlags);
     distance_.ShowDistanceField(values_.distance);
@@ -91,7 +91,7 @@ class SampleScreen final : public DialogScreen {
   void OnChange(int id) override { values_.changes.push_back(id); }
 
   void OnOk() override {
-    const std::optional<LatLon> position = ReadCoordinateFields(*this, FieldMessages::kShow);
+    const std::optional<LatLon> position = position_.Read(FieldMessages::kShow);
     if (!position) return;
     values_.position = *position;
     values_.distance = distance_.Read();
@@ -103,6 +103,7 @@ class SampleScreen final : public DialogScreen {
   }
 
   Values& values_;
+  CoordinateFields position_{*this};
   UnitField distance_{*this, {kDistance, kDistanceLess, kDistanceMore, kDistanceUnit}};
   SoundField sound_{*this, kSoundList, kPlay};
   FolderField folder_{*this, kFolder, kBrowse};

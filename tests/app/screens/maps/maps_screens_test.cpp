@@ -4,6 +4,7 @@
 #include "app/screens/maps/maps_list.h"
 #include "app/screens/screen_fixture.h"
 #include "app/settings/folders.h"
+#include "core/files/buffered_file.h"
 #include "core/globals/state_flags.h"
 #include "resources/dialogs/file_select.h"
 #include "resources/dialogs/map_correction.h"
@@ -51,6 +52,17 @@ class MapsScreens : public ScreenTest {
     StartImport();
     ExpectBox(L" 2 files imported");
     StateFlags.Clear(MapsModified);
+  }
+
+  // The map's line of the maps file.
+  std::string Record(int index) {
+    return Ui().Call([&] {
+      BufferedFile file;
+      EXPECT_TRUE(file.Open(L"\\Temp\\record", BufferedFile::kWriteText));
+      Maps().MapAt(index)->WriteRecord(file);
+      EXPECT_TRUE(file.Close());
+      return Files().Read(L"\\Temp\\record");
+    });
   }
 
   void Pick(const wchar_t* map) { Ui().PickTreeEntry(kTree, {L"Maps", map}); }
@@ -149,6 +161,32 @@ TEST_F(MapsScreens, AnUnreadableImageLeavesTheMapAsItWas) {
   Ui().Press(L"OK");
   EXPECT_NEAR(BoundsOf(0).North, 1, 1e-6);
   EXPECT_THAT(Ui().TreeLines(kTree), ElementsAre(L"Maps", L"  b", L"  renamed"));
+}
+
+TEST_F(MapsScreens, ARenamedMapKeepsEveryOtherStoredValue) {
+  OpenListOnTwoMaps();
+  Ui().Call([&] {
+    const MapEditLock lock(Maps());
+    RasterMap& map = *Maps().MapAt(0);
+    MapSettings settings = map.Settings();
+    for (LatLon& corner : settings.Corners) {
+      corner.Latitude += 0.00001234567;
+      corner.Longitude -= 0.00007654321;
+    }
+    settings.Memory = 8'278'160;  // as the last load found it
+    map.Configure(settings);
+  });
+  std::string renamed = Record(0);
+  ASSERT_THAT(renamed, testing::StartsWith("GPSBmp4|1|a|"));
+  renamed.replace(0, 12, "GPSBmp4|7|renamed|");
+
+  Pick(L"a");
+  Ui().Press(L"Update");
+  Ui().Press(L"Down Right");  // and back, through the fields
+  Ui().Press(L"Up Left");
+  Ui().Type(map_dialog::kNameField, L"renamed");
+  Ui().Press(L"OK");
+  EXPECT_EQ(Record(0), renamed);
 }
 
 TEST_F(MapsScreens, ANewMapNeedsEveryCornerAndAFile) {

@@ -28,5 +28,18 @@ TEST_F(NavigationOptions, BoundThePeriodAndKeepADisabledDistance) {
   EXPECT_FALSE(View().ModeFlags.Has(ModeGoToNextPoint));
 }
 
+TEST_F(NavigationOptions, WhatIsLeftAsShownStaysAsItWas) {
+  Ui().Call([&] {
+    View().Live.SetApproachHistorySize(90);
+    View().Navigation.ArrivalRadius = 0.0805f;
+  });
+  Open(RunNavigationOptions);
+  EXPECT_EQ(Ui().Text(kPeriod), L"1mn");
+  EXPECT_EQ(Ui().Text(kRadius), L"81");
+  Ui().Press(L"OK");
+  EXPECT_EQ(View().Live.ApproachHistorySize(), 90);
+  EXPECT_EQ(View().Navigation.ArrivalRadius, 0.0805f);
+}
+
 }  // namespace
 }  // namespace wexa

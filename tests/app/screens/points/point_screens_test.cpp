@@ -3,6 +3,7 @@
 #include "app/screens/points/point_editor.h"
 #include "app/screens/points/points_list.h"
 #include "app/screens/screen_fixture.h"
+#include "core/files/buffered_file.h"
 #include "resources/dialogs/file_select.h"
 #include "resources/dialogs/point_alert.h"
 #include "resources/dialogs/point_editor.h"
@@ -27,6 +28,15 @@ class PointScreens : public ScreenTest {
     Point* point = List({L"Hut", L"", 45, 6});
     Open([point] { EditListedPoint(*point); });
     return point;
+  }
+
+  // Every stored value, to the last bit.
+  std::string Record(const Point& point) {
+    BufferedFile file;
+    EXPECT_TRUE(file.Open(L"\\Temp\\record", BufferedFile::kWriteBinary));
+    point.WriteRecord(file);
+    EXPECT_TRUE(file.Close());
+    return Files().Read(L"\\Temp\\record");
   }
 
   void ImportMemo(const TreePath& path) {
@@ -156,6 +166,37 @@ TEST_F(PointScreens, NoneDetachesTheAlertEvenWhenAnAlertIsCalledSo) {
   Ui().Press(L"OK");
   EXPECT_EQ(point->AttachedAlert, nullptr);
   EXPECT_EQ(point->AlertName, L"");
+}
+
+// Whatever the precision shown, what the user leaves alone comes back as it was.
+TEST_F(PointScreens, ARenamedPointKeepsEveryOtherStoredValueInEveryFormat) {
+  using enum CoordinateFormat;
+  Point original(L"Hut", L"Alps", 45.5134747312345, -6.9876543210987);
+  original.SetComment(L"by the lake");
+  original.SetIconName(L"Flag");
+  original.ColourIndex = 5;
+  original.AlertSpeed = 12.345f;
+  for (const CoordinateFormat format : {kDegrees, kDegreesMinutes, kDegreesMinutesSeconds, kUtm}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    Point* point = List(original);
+    const std::string before = Record(*point);
+    Ui().Call([&] { View().SetCoordinateFormat(format); });
+    Open([point] { EditListedPoint(*point); });
+    Ui().Type(kName, L"Refuge");
+    Ui().Press(L"OK");
+    EXPECT_EQ(point->Name, L"Refuge");
+    point->Name = L"Hut";
+    EXPECT_EQ(Record(*point), before);
+  }
+
+  // A field that is typed in is read; its neighbour keeps its own value.
+  Ui().Call([&] { View().SetCoordinateFormat(kDegrees); });
+  Point* point = List(original);
+  Open([point] { EditListedPoint(*point); });
+  Ui().Type(kLatitudeField, L"45.5N");
+  Ui().Press(L"OK");
+  EXPECT_EQ(point->Latitude, 45.5);
+  EXPECT_EQ(point->Longitude, original.Longitude);
 }
 
 TEST_F(PointScreens, AChosenGroupLendsItsStyle) {

@@ -105,6 +105,24 @@ TEST_F(SettingsScreens, TrackLengthsStepAndAreStoredInKilometres) {
   EXPECT_NEAR(View().Tracks.MinTrackPointDistance, 0.0003048, 1e-7);
 }
 
+TEST_F(SettingsScreens, WhatIsLeftAsShownStaysAsItWas) {
+  View().DisplayFlags.Set(DisplayNautical);
+  View().Tracks.TrailingTrackLength = 2.25f;     // shown as 1.2
+  View().Tracks.MinTrackPointDistance = 0.001f;  // less than the 0.001 mn shown
+  {
+    const std::lock_guard lock(GpsDataLock);
+    ReceiverParser.GeoidSeparation = 47.86f;
+  }
+  Open(RunTrackSettings);
+  Ui().Press(L"OK");
+  EXPECT_EQ(View().Tracks.TrailingTrackLength, 2.25f);
+  EXPECT_EQ(View().Tracks.MinTrackPointDistance, 0.001f);
+  Open(RunGpsSettings);
+  EXPECT_EQ(Ui().Text(gps_settings::kGeoid), L"47.9");
+  Ui().Press(L"OK");
+  EXPECT_EQ(ReceiverParser.Snapshot().GeoidSeparation, 47.86f);
+}
+
 TEST_F(SettingsScreens, ArchivingNeedsAFolder) {
   using namespace track_settings;
   Open(RunTrackSettings);

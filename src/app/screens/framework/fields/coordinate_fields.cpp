@@ -18,6 +18,7 @@ using enum CoordinateAxis;
 using enum CoordinateFormat;
 
 constexpr std::size_t kLongestText = 30;
+constexpr int kShownFields[] = {kLatitudeField, kLongitudeField, kZoneField};
 
 std::wstring_view NameOf(CoordinateFormat format) {
   return CoordinateFormatNames[static_cast<int>(format)];
@@ -73,54 +74,75 @@ std::optional<double> ValidateCoordinateField(const Control& field, CoordinateAx
   return std::nullopt;
 }
 
-std::optional<LatLon> ReadCoordinateFields(const Dialog& dialog, FieldMessages messages) {
-  const auto north = ValidateCoordinateField(dialog.Item(kLatitudeField), kLatitude, messages);
-  if (!north) return std::nullopt;
-  const auto east = ValidateCoordinateField(dialog.Item(kLongitudeField), kLongitude, messages);
-  if (!east) return std::nullopt;
-  if (MainMapView->GetCoordinateFormat() != kUtm) return LatLon{*north, *east};
+std::optional<LatLon> CoordinateFields::Read(FieldMessages messages) const {
+  const auto read = [&](int field, CoordinateAxis axis, double shown) -> std::optional<double> {
+    if (!IsAbsentCoordinate(shown) && IsAsShown(field)) return shown;
+    return ValidateCoordinateField(dialog_.Item(field), axis, messages);
+  };
+  if (MainMapView->GetCoordinateFormat() != kUtm) {
+    const auto north = read(kLatitudeField, kLatitude, shown_.Latitude);
+    if (!north) return std::nullopt;
+    const auto east = read(kLongitudeField, kLongitude, shown_.Longitude);
+    if (!east) return std::nullopt;
+    return LatLon{*north, *east};
+  }
 
-  const auto zone = ValidateCoordinateField(dialog.Item(kZoneField), kUtmZone, messages);
+  // The three fields together make one position.
+  const bool untouched = std::ranges::all_of(kShownFields, [&](int id) { return IsAsShown(id); });
+  if (untouched && !IsAbsentCoordinate(shown_.Latitude)) return shown_;
+  const auto north = ValidateCoordinateField(dialog_.Item(kLatitudeField), kLatitude, messages);
+  if (!north) return std::nullopt;
+  const auto east = ValidateCoordinateField(dialog_.Item(kLongitudeField), kLongitude, messages);
+  if (!east) return std::nullopt;
+  const auto zone = ValidateCoordinateField(dialog_.Item(kZoneField), kUtmZone, messages);
   return zone ? FromUtm(*east, *north, *zone) : std::nullopt;
 }
 
-void ShowCoordinateFields(const Dialog& dialog, double latitude, double longitude) {
+bool CoordinateFields::IsAsShown(int field) const {
+  const auto index = std::ranges::find(kShownFields, field) - std::begin(kShownFields);
+  return dialog_.Item(field).Text() == texts_.at(index);
+}
+
+void CoordinateFields::Show(double latitude, double longitude) {
   const CoordinateFormat format = MainMapView->GetCoordinateFormat();
   const auto write = [&](int id, double value, CoordinateAxis axis) {
-    dialog.Item(id).SetText(FormatCoordinate(value, axis, format));
+    dialog_.Item(id).SetText(FormatCoordinate(value, axis, format));
   };
-  ShowControls(dialog, {kZoneField, kZoneLabel}, format == kUtm);
+  ShowControls(dialog_, {kZoneField, kZoneLabel}, format == kUtm);
   if (format != kUtm) {
     write(kLatitudeField, latitude, kLatitude);
     write(kLongitudeField, longitude, kLongitude);
-    return;
+  } else {
+    const UtmPosition utm = LatLonToUtm(latitude, longitude);
+    dialog_.Item(kLatitudeLabel).SetText(L"Y");
+    dialog_.Item(kLongitudeLabel).SetText(L"X");
+    write(kLatitudeField, utm.Northing, kLatitude);
+    write(kLongitudeField, utm.Easting, kLongitude);
+    write(kZoneField, IsAbsentCoordinate(utm.Zone) ? ZoneOfViewCentre() : utm.Zone, kUtmZone);
   }
-
-  const UtmPosition utm = LatLonToUtm(latitude, longitude);
-  dialog.Item(kLatitudeLabel).SetText(L"Y");
-  dialog.Item(kLongitudeLabel).SetText(L"X");
-  write(kLatitudeField, utm.Northing, kLatitude);
-  write(kLongitudeField, utm.Easting, kLongitude);
-  write(kZoneField, IsAbsentCoordinate(utm.Zone) ? ZoneOfViewCentre() : utm.Zone, kUtmZone);
+  shown_ = {latitude, longitude};
+  for (std::size_t index = 0; index < texts_.size(); ++index) {
+    texts_[index] = dialog_.Item(kShownFields[index]).Text();
+  }
 }
 
-bool ShowGpsPosition(const Dialog& dialog) {
+bool CoordinateFields::ShowGpsPosition() {
   const Point& gps = MainMapView->GpsPoint();
   if (!gps.Flags.Has(PointPositionSet)) return false;
-  ShowCoordinateFields(dialog, gps.Latitude, gps.Longitude);
+  Show(gps.Latitude, gps.Longitude);
   return true;
 }
 
-void ShowViewCentre(const Dialog& dialog) {
+void CoordinateFields::ShowViewCentre() {
   const ViewTransform& view = MainMapView->Transform;
-  ShowCoordinateFields(dialog, view.CentreLatitudeDegrees, view.CentreLongitudeDegrees);
+  Show(view.CentreLatitudeDegrees, view.CentreLongitudeDegrees);
 }
 
-void ShowPositionOrFix(const Dialog& dialog, const Point& point) {
+void CoordinateFields::ShowPositionOrFix(const Point& point) {
   if (point.Flags.Has(PointPositionSet)) {
-    ShowCoordinateFields(dialog, point.Latitude, point.Longitude);
-  } else if (!ShowGpsPosition(dialog)) {
-    ShowCoordinateFields(dialog, kAbsentCoordinate, kAbsentCoordinate);
+    Show(point.Latitude, point.Longitude);
+  } else if (!ShowGpsPosition()) {
+    Show(kAbsentCoordinate, kAbsentCoordinate);
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/geo/lat_lon.h"
+#include "core/no_value.h"
 #include "core/units/coordinate_text.h"
 #include "platform/ui/dialog.h"
 
@@ -23,19 +26,30 @@ enum class FieldMessages { kShow, kNone };
 std::optional<double> ValidateCoordinateField(const Control& field, CoordinateAxis axis,
                                               FieldMessages messages);
 
-// Stops at the first field that is not valid.
-std::optional<LatLon> ReadCoordinateFields(const Dialog& dialog, FieldMessages messages);
+// The position fields of a screen. A field that the user leaves as it was shown reads back as the
+// value it was shown from, not at the precision of its text.
+class CoordinateFields {
+ public:
+  explicit CoordinateFields(const Dialog& dialog) : dialog_(dialog) {}
 
-// kAbsentCoordinate leaves a field empty. The zone is shown in UTM only.
-void ShowCoordinateFields(const Dialog& dialog, double latitude, double longitude);
+  // kAbsentCoordinate leaves a field empty. The zone is shown in UTM only.
+  void Show(double latitude, double longitude);
+  // Stops at the first field that is not valid.
+  std::optional<LatLon> Read(FieldMessages messages) const;
 
-// "Use GPS location". False, with the fields as they were, when there has been no fix.
-bool ShowGpsPosition(const Dialog& dialog);
+  // "Use GPS location". False, with the fields as they were, when there has been no fix.
+  bool ShowGpsPosition();
+  // "Use manual location".
+  void ShowViewCentre();
+  // The position of a point that has one, else that of the last fix, else none.
+  void ShowPositionOrFix(const Point& point);
 
-// "Use manual location".
-void ShowViewCentre(const Dialog& dialog);
+ private:
+  bool IsAsShown(int field) const;
 
-// The position of a point that has one, else that of the last fix, else none.
-void ShowPositionOrFix(const Dialog& dialog, const Point& point);
+  const Dialog& dialog_;
+  LatLon shown_{kAbsentCoordinate, kAbsentCoordinate};
+  std::array<std::wstring, 3> texts_;  // of the latitude, longitude and zone fields
+};
 
 }  // namespace wexa

@@ -45,6 +45,17 @@ int ParseDuration(std::wstring_view text) {
   return duration.number * duration.unit;
 }
 
+void DurationField::ShowDurationField(int seconds) {
+  shown_seconds_ = seconds;
+  shown_text_ = FormatDuration(seconds);
+  Field().SetText(shown_text_);
+}
+
+int DurationField::ReadDurationField() const {
+  const std::wstring text = Field().Text();
+  return text == shown_text_ ? shown_seconds_ : ParseDuration(text);
+}
+
 int StepDurationField(std::wstring_view text, bool up) {
   auto [number, unit] = Split(text);
   const int target = up ? number + 1 : number;

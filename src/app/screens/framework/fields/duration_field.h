@@ -24,11 +24,17 @@ class DurationField final : public SteppedField {
  public:
   DurationField(DialogScreen& screen, const FieldIds& ids) : SteppedField(screen, ids) {}
 
-  void ShowDurationField(int seconds) const { Field().SetText(FormatDuration(seconds)); }
-  int ReadDurationField() const { return ParseDuration(Field().Text()); }
+  void ShowDurationField(int seconds);
+  // A text that stands as it was shown gives the seconds it was shown from: 90 shows as "1mn".
+  int ReadDurationField() const;
 
  private:
-  void Step(bool up) override { ShowDurationField(StepDurationField(Field().Text(), up)); }
+  void Step(bool up) override {
+    Field().SetText(FormatDuration(StepDurationField(Field().Text(), up)));
+  }
+
+  int shown_seconds_ = 0;
+  std::wstring shown_text_;
 };
 
 }  // namespace wexa

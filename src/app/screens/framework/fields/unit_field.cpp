@@ -62,7 +62,9 @@ void UnitField::ShowClimbSpeedField(float metres_per_minute) {
   Show(metres_per_minute, ClimbSpeedFieldUnit(MainMapView->GetUnits()));
 }
 
-float UnitField::Read() const {
+float UnitField::Read() const { return Field().Text() == shown_text_ ? given_ : ReadAsShown(); }
+
+float UnitField::ReadAsShown() const {
   const std::optional<float> shown = ScanFloat(Field().Text());
   return shown && std::isfinite(*shown / unit_.factor) ? *shown / unit_.factor : given_;
 }
@@ -72,6 +74,7 @@ void UnitField::Show(float value, const FieldUnit& unit) {
   unit_ = unit;
   UnitLabel().SetText(unit.name);
   Write(value * unit.factor);
+  shown_text_ = Field().Text();
 }
 
 void UnitField::Write(float shown) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/screens/framework/fields/stepped_field.h"
@@ -34,8 +35,11 @@ class UnitField final : public SteppedField {
   void ShowSpeedField(float kmh);
   void ShowClimbSpeedField(float metres_per_minute);
 
-  // In the unit that the value was given in. A text that is no number gives that value back.
+  // In the unit that the value was given in. A text that is no number, or that stands as it was
+  // shown, gives that value back whole.
   float Read() const;
+  // What the text says, at the precision shown: for a field that sets a step, not a stored value.
+  float ReadAsShown() const;
 
   const FieldUnit& Unit() const { return unit_; }
 
@@ -46,6 +50,7 @@ class UnitField final : public SteppedField {
 
   FieldUnit unit_;
   float given_ = 0;
+  std::wstring shown_text_;
 };
 
 }  // namespace wexa
