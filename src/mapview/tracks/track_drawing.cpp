@@ -12,28 +12,27 @@ constexpr std::size_t kRunLength = 32;
 // A float that an offset is rounded to may exceed the double by a little.
 constexpr double kRadiusMargin = 1 + 1e-5;
 
-auto ByIndex(const DisplayNode& node) { return node.point->Index; }
+auto ByIndex(const DisplayNode& node) { return node.index; }
 
 }  // namespace
 
 // Whether a node was chosen depends on the step from it to the next point, so a change of a point
 // outdates the node before it too. Every point that leaves the track is outdated first, so the
-// former nodes hold none that is gone.
+// former nodes that may serve again hold none that is gone.
 void TrackDrawing::Outdate(const TrackPoint& point) {
+  if (complete_) moved_.clear();
   complete_ = false;
   const TrackPoint* const before = point.Previous;
   const auto kept =
       before ? std::ranges::lower_bound(nodes_, before->Index, {}, ByIndex) - nodes_.begin() : 0;
   CutDisplayList(static_cast<std::size_t>(kept));
   // The point itself may move.
-  const auto own = std::ranges::lower_bound(former_, point.Index, {}, ByIndex);
-  if (own != former_.end() && own->point == &point) former_.erase(own);
+  moved_.push_back(point.Index);
 }
 
 void TrackDrawing::CutDisplayList(std::size_t kept) {
-  if (kept >= nodes_.size()) return;
-  former_.insert(former_.begin(), nodes_.begin() + static_cast<std::ptrdiff_t>(kept), nodes_.end());
-  nodes_.resize(kept);
+  if (kept >= kept_) return;
+  kept_ = kept;
   if (rotated_boxes_.size() > kept) rotated_boxes_.resize(kept);
   boxed_ = std::min(boxed_, kept);
   tested_ = std::min(tested_, kept);
@@ -52,12 +51,26 @@ void TrackDrawing::CutDisplayList(std::size_t kept) {
 
 void TrackDrawing::Clear() {
   nodes_.clear();
-  former_.clear();
+  kept_ = 0;
+  moved_.clear();
   complete_ = false;
   rotated_boxes_.clear();
   run_boxes_.clear();
   boxed_ = 0;
   DropVisibleList();
+}
+
+void TrackDrawing::Restyle(const TrackPoint& first, const TrackPoint& last) {
+  const auto begin = std::ranges::lower_bound(nodes_, first.Index, {}, ByIndex);
+  const auto end = std::ranges::upper_bound(nodes_, last.Index, {}, ByIndex);
+  for (auto node = begin; node < end; ++node) {
+    if (!HasMoved(node->index)) node->style = node->point->Style;
+  }
+}
+
+void TrackDrawing::Renumber() {
+  if (!complete_) return Clear();
+  for (DisplayNode& node : nodes_) node.index = node.point->Index;
 }
 
 void TrackDrawing::DropVisibleList() {
@@ -75,6 +88,8 @@ std::span<const DisplayNode> TrackDrawing::DisplayNodes() const {
   return complete_ ? std::span<const DisplayNode>(nodes_) : std::span<const DisplayNode>();
 }
 
+// The list is built again in place over the former nodes, which are read ahead of it, unless it
+// grows past them.
 void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
   if (step != step_) {
     Clear();
@@ -85,12 +100,16 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
 
   float path = step;
   std::size_t ordinal = 0;
-  if (!nodes_.empty()) {
-    path = nodes_.back().path;
-    ordinal = sums.OrdinalOf(*nodes_.back().point) + 1;
+  if (kept_ > 0) {
+    path = nodes_[kept_ - 1].path;
+    ordinal = sums.OrdinalOf(*nodes_[kept_ - 1].point) + 1;
   }
   const std::size_t count = sums.Count();
-  auto former = former_.begin();
+  std::span<DisplayNode> former(nodes_.begin() + static_cast<std::ptrdiff_t>(kept_), nodes_.end());
+  std::size_t read = 0;
+  std::size_t written = kept_;
+  bool moved_aside = false;
+  former_.clear();
   sums.ForEachFrom(ordinal, [&](const SummedEntry& entry) {
     const bool last = ++ordinal == count;
     path += entry.distance_to_next;
@@ -98,21 +117,44 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
     path = std::max(0.0f, path - step);
 
     TrackPoint& point = *entry.point;
-    while (former != former_.end() && former->point->Index < entry.index) ++former;
-    if (former != former_.end() && former->point == &point) {
-      nodes_.push_back(*former);
-      nodes_.back().path = path;
+    while (read < former.size() && former[read].index < entry.index) ++read;
+    DisplayNode node;
+    if (read < former.size() && former[read].index == entry.index && former[read].point == &point &&
+        !HasMoved(entry.index)) {
+      node = former[read++];
     } else {
-      nodes_.push_back({.point = &point,
-                        .path = path,
-                        .position = {point.Latitude, point.Longitude},
-                        .cos_latitude = point.CosLatitude,
-                        .rotated = {},
-                        .offset = {},
-                        .screen = {},
-                        .rotated_for = 0});
+      node = {.point = &point,
+              .index = entry.index,
+              .style = point.Style,
+              .gap_after = false,
+              .path = 0,
+              .position = {point.Latitude, point.Longitude},
+              .cos_latitude = point.CosLatitude,
+              .rotated = {},
+              .offset = {},
+              .screen = {},
+              .rotated_for = 0};
     }
+    node.gap_after = entry.flags.Has(TrackGapAfter);
+    node.path = path;
+    // Writing here would overwrite a former node not yet read: those left move aside. Once all
+    // are read, the list may grow past them.
+    if (!moved_aside && read < former.size() && written >= kept_ + read) {
+      former_.assign(former.begin() + static_cast<std::ptrdiff_t>(read), former.end());
+      former = former_;
+      read = 0;
+      moved_aside = true;
+    }
+    if (written < nodes_.size()) {
+      nodes_[written] = node;
+    } else {
+      nodes_.push_back(node);
+    }
+    ++written;
   });
+  nodes_.resize(written);
+  kept_ = written;
+  moved_.clear();
   former_.clear();
   BoxRuns();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,10 @@ namespace wexa {
 // A point of the display list, with what the view has made of it.
 struct DisplayNode {
   TrackPoint* point;
+  // Of the point, so that drawing walks the nodes alone.
+  int index;
+  ColourWord style;
+  bool gap_after;
   float path;  // carried past it toward the next node
   HalfTurnPosition position;
   double cos_latitude;
@@ -34,6 +39,10 @@ class TrackDrawing {
   // Before the point changes or leaves the track, or right after it joins.
   void Outdate(const TrackPoint& point);
   void Clear();
+  // The style of the points of the section changed.
+  void Restyle(const TrackPoint& first, const TrackPoint& last);
+  // The points were numbered anew, in the same order.
+  void Renumber();
 
   // The sums are up to date with the track.
   void BuildDisplayList(const TrackSums& sums, float step);
@@ -70,14 +79,18 @@ class TrackDrawing {
   };
 
   void CutDisplayList(std::size_t kept);
+  bool HasMoved(int index) const { return std::ranges::find(moved_, index) != moved_.end(); }
   void DropVisibleList();
   void BoxRuns();
   bool IsFarOff(const RunBox& box, const Projector& projector, float radius) const;
   bool TestNode(std::size_t i, const Projector& projector, float radius);
 
+  // Those from kept_ on are the list as it was before a change: their places may serve again,
+  // but for the points numbered in moved_, which changed or are gone.
   std::vector<DisplayNode> nodes_;
-  // Nodes of the list as it was before a change, whose places may serve again.
-  std::vector<DisplayNode> former_;
+  std::size_t kept_ = 0;
+  std::vector<int> moved_;
+  std::vector<DisplayNode> former_;  // while the list is built again, when it outgrows itself
   bool complete_ = false;
   float step_ = 0;
 

@@ -80,13 +80,13 @@ void TrackLayer::MarkGapAtEnd() {
   if (TrackPoint* last = Last()) Change(*last, [last] { last->Flags.Set(TrackGapAfter); });
 }
 
-// The drawing takes the style from the points themselves.
 void TrackLayer::SetStyle(TrackSection section, ColourWord style) {
   if (!section.First) return;
   for (TrackPoint* point = section.First; point; point = point->Next) {
     point->Style = style;
     if (point == section.Last) break;
   }
+  drawing_.Restyle(*section.First, *section.Last);
 }
 
 double TrackLayer::LengthKm(bool join_far_points) const {
@@ -112,9 +112,11 @@ void TrackLayer::NumberPoints(bool join_far_points) {
     point.CumulativeTime = sums_.DaysAt(static_cast<std::size_t>(index));
     point.Index = index++;
   }
-  // The sums know the points by their former numbers. The order stays, and so does all else.
+  // The sums and the drawing know the points by their former numbers. The order stays, and so does
+  // all else.
   sums_.Clear();
   UpdateSums(join_far_points);
+  drawing_.Renumber();
 }
 
 // The sums of the other layers are brought up to date only here.

@@ -26,9 +26,14 @@ std::size_t TrackSums::BlockOf(int index) const {
 }
 
 std::size_t TrackSums::BlockAt(std::size_t ordinal) const {
-  return static_cast<std::size_t>(std::ranges::upper_bound(base_count_, ordinal) -
-                                  base_count_.begin()) -
-         1;
+  if (last_block_ + 1 < base_count_.size() && base_count_[last_block_] <= ordinal &&
+      ordinal < base_count_[last_block_ + 1]) {
+    return last_block_;
+  }
+  last_block_ = static_cast<std::size_t>(std::ranges::upper_bound(base_count_, ordinal) -
+                                         base_count_.begin()) -
+                1;
+  return last_block_;
 }
 
 // The points of a track are numbered in their order, though not always without holes. A change

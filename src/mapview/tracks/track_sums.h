@@ -67,6 +67,8 @@ class TrackSums {
   void Sum(Block& block) const;
 
   std::vector<Block> blocks_;
+  // Where the last look-up by place ended: the next is most often in the same block.
+  mutable std::size_t last_block_ = 0;
   bool join_far_points_ = false;
   // Of the blocks before each, and of all at the end.
   std::vector<std::size_t> base_count_;

@@ -17,20 +17,19 @@ void ForEachRun(const TrackDrawing& drawing, std::size_t first, int last, bool j
   ColourWord style = 0;
   for (std::size_t i = first; i < visible.size(); ++i) {
     const DisplayNode& node = nodes[visible[i]];
-    const TrackPoint& point = *node.point;
-    if (line.empty()) style = point.Style;
+    if (line.empty()) style = node.style;
     line.push_back(node.screen);
 
-    const bool is_last = point.Index >= last;
+    const bool is_last = node.index >= last;
     const bool next_is_visible = i + 1 < visible.size() && visible[i + 1] == visible[i] + 1;
-    const bool breaks = is_last || !next_is_visible || !ContinuesAfter(point, join_far_points);
-    if (!breaks && point.Style == style) continue;
+    const bool breaks = is_last || !next_is_visible || (!join_far_points && node.gap_after);
+    if (!breaks && node.style == style) continue;
     draw(style);
     line.clear();
     if (is_last) return;
     if (breaks) continue;
     // The line goes on from here in the new style.
-    style = point.Style;
+    style = node.style;
     line.push_back(node.screen);
   }
 }
