@@ -82,6 +82,17 @@ TEST_F(KeypadDialogTest, NestedDialogIsWorkedByKeysAlone) {
   ExpectInnerDialogAccepted();
 }
 
+TEST_F(DialogTest, EnterOpensAndClosesTheChosenGroupOfATreeAndPressesNothing) {
+  ui.Press(L"More options & tools");
+  ui.PickTreeEntry(kPlaces, {L"Harbours"});
+  ui.PressKey(Key::kEnter);
+  EXPECT_THAT(ui.TreeLines(kPlaces), ElementsAre(L"Harbours", L"  brest", L"  Sauzon", L"Home"));
+  ui.PressKey(Key::kEnter);
+  EXPECT_THAT(ui.TreeLines(kPlaces), ElementsAre(L"Harbours", L"Home"));
+  EXPECT_EQ(ui.Depth(), 2);
+  EXPECT_EQ(ui.TreeSelection(kPlaces), L"Harbours");
+}
+
 TEST_F(DialogTest, EscapePressesCancelWhateverItsIdButFirstClosesAList) {
   ui.Press(kUnits);
   PressKeys({Key::kDown, Key::kEscape});

@@ -116,6 +116,8 @@ class UiDriver {
   bool IsEnabled(const Target& target);
   bool IsChecked(const Target& box);
   int FocusedId();
+  // Whether a drop-down list or a soft key's menu lies over the screen.
+  bool IsListOpen();
   std::vector<std::wstring> Items(const Target& combo);
   // The entries that can be seen without opening any, indented by two blanks a level.
   std::vector<std::wstring> TreeLines(const Target& tree);

@@ -119,6 +119,11 @@ int UiDriver::FocusedId() {
   return Call([this] { return Dialog(Front()).FocusedId(); });
 }
 
+bool UiDriver::IsListOpen() {
+  return Call(
+      [] { return ScreenWidget::Current() && ScreenWidget::Current()->PopupList().IsOpen(); });
+}
+
 std::vector<std::wstring> UiDriver::Items(const Target& combo) {
   return Call([&] {
     std::vector<std::wstring> items;

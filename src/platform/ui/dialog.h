@@ -17,7 +17,8 @@ using DialogResult = std::intptr_t;
 // covers the dialog that opened it. UI thread only, but for what Window allows.
 //
 // Keys: Tab, Up and Down move the focus; Left and Right step a drop list or a scroll bar; Enter
-// works the focused button, box or drop list, and elsewhere presses the default button.
+// works the focused button, box or drop list, opens or closes the selected group of a tree (an
+// entry without children is the dialog's to act on), and elsewhere presses the default button.
 class Dialog : public Window {
  public:
   constexpr Dialog() = default;

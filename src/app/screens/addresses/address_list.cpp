@@ -43,6 +43,7 @@ void AddAsPoint(const AddressResult& address) {
 
 class AddressListDialogProc final : public DialogScreen {
   void OnInit() override {
+    ActOnEntriesWith(kTree, kShow);
     Tree(kTree).SetImages(PointTreeImages());
     list_.FillTree(*this, kTree, /*sort_by_text=*/false);
   }

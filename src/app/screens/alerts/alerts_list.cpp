@@ -27,6 +27,7 @@ ImageList AlertTreeImages() {
 
 class AlertsListDialogProc final : public DialogScreen {
   void OnInit() override {
+    ActOnEntriesWith(kTree, kUpdate);
     Tree(kTree).SetImages(AlertTreeImages());
     StateFlags.Clear(ListChanged);
     list_.SelectedEntry = NoValue;

@@ -61,12 +61,27 @@ void DialogScreen::Initialise() {
 }
 
 bool DialogScreen::Handle(const DialogEvent& event) {
-  const bool taken = OnEvent(event) || HandleDialogNavigation(*this, event);
+  const bool taken = ActOnEntry(event) || OnEvent(event) || HandleDialogNavigation(*this, event);
   if (!taken) Dispatch(event);
   if (!ended_ && IsUserChange(event)) UpdateControls();
   // What the user has confirmed here must not wait for the map to be saved.
   SaveSoon();
   return taken;
+}
+
+bool DialogScreen::ActOnEntry(const DialogEvent& event) {
+  const bool enter = event.kind == DialogEvent::kTreeKey && event.key == Key::kEnter;
+  if (!enter || entry_action_.tree_id == 0 || event.id != entry_action_.tree_id) return false;
+  const TreeView tree = Tree(event.id);
+  const TreeEntry entry = tree.Selection();
+  if (entry == TreeEntry::kNone || tree.FirstChild(entry) != TreeEntry::kNone) return false;
+  const Control button = Item(entry_action_.button_id);
+  if (button.IsVisible() && button.IsEnabled()) {
+    Send({.kind = DialogEvent::kCommand, .id = entry_action_.button_id});
+  }
+  // Whatever the button's state, Enter must not fall through to the default button and drop
+  // the entry the user chose.
+  return true;
 }
 
 void DialogScreen::Dispatch(const DialogEvent& event) {

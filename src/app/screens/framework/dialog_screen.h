@@ -73,6 +73,9 @@ class DialogScreen : public Dialog {
   // For a screen that shows or keeps something for whatever its lists choose. A stepped list
   // otherwise only changes its selection.
   void HearSteppedChoices() { hears_stepped_choices_ = true; }
+  // Enter on an entry of the tree that holds no others presses the button, while it can be
+  // pressed, and the focus stays in the tree. On a group, Enter opens or closes it.
+  void ActOnEntriesWith(int tree_id, int button_id) { entry_action_ = {tree_id, button_id}; }
 
   // No hook is called after this.
   void End(DialogResult result);
@@ -85,6 +88,7 @@ class DialogScreen : public Dialog {
   friend class ScreenPart;
 
   bool Handle(const DialogEvent& event);
+  bool ActOnEntry(const DialogEvent& event);
   void Initialise();
   void Dispatch(const DialogEvent& event);
   void DispatchCommand(int id);
@@ -98,6 +102,10 @@ class DialogScreen : public Dialog {
   bool ended_ = false;
   bool hears_stepped_choices_ = false;
   int refresh_period_ms_ = 0;
+  struct EntryAction {
+    int tree_id = 0;
+    int button_id = 0;
+  } entry_action_;
 };
 
 // A member of a screen that works some of its controls: a field with its "-" and "+", a box that

@@ -59,7 +59,8 @@ bool HandleDialogNavigation(const DialogScreen& screen, const DialogEvent& event
   const bool gained = event.kind == DialogEvent::kFocusGained;
   if (IsList(*control) && (gained || event.kind == DialogEvent::kFocusLost)) {
     SwapMenuBar(screen, gained);
-    screen.Combo(event.id).ShowList(gained);
+    // The list opens only when asked, by Enter: passing over the field must not cover the form.
+    if (!gained) screen.Combo(event.id).ShowList(false);
   }
   return false;
 }
@@ -71,7 +72,7 @@ void ChooseFirstFocus(const DialogScreen& screen) {
     const bool caption =
         control.kind == ControlKind::kLabel || control.kind == ControlKind::kGroupBox;
     if (caption || !item.IsVisible() || !item.IsEnabled()) continue;
-    if (OpensKeyboard(control) || (IsSmartphone() && IsList(control))) screen.Item(kOk).Focus();
+    if (OpensKeyboard(control)) screen.Item(kOk).Focus();
     return;
   }
 }

@@ -8,8 +8,8 @@ namespace wexa {
 // "Next". True when nothing more is to be done about the event.
 bool HandleDialogNavigation(const DialogScreen& screen, const DialogEvent& event);
 
-// For a screen that is about to be shown: gives the first focus to OK, where a list or the keyboard
-// would otherwise cover the screen before the user has seen it.
+// For a screen that is about to be shown: gives the first focus to OK, where the keyboard would
+// otherwise cover the screen before the user has seen it.
 void ChooseFirstFocus(const DialogScreen& screen);
 
 }  // namespace wexa

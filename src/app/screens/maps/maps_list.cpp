@@ -36,6 +36,7 @@ ImageList MapTreeImages() {
 class MapsListDialogProc final : public DialogScreen {
  private:
   void OnInit() override {
+    ActOnEntriesWith(kTree, kLoad);
     StateFlags.Clear(ListChanged);
     Tree(kTree).SetImages(MapTreeImages());
     const auto guard = maps_.GuardList();

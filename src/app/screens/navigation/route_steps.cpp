@@ -27,6 +27,7 @@ constexpr EnableRule kRules[] = {
 
 class RouteStepsDialogProc final : public DialogScreen {
   void OnInit() override {
+    ActOnEntriesWith(kTree, kNavigateTo);
     Tree(kTree).SetImages(PointTreeImages());
     route_.CurrentItem = view_.Navigation.RouteTargetIndex;
     FillRouteTree();

@@ -32,6 +32,7 @@ class PointsListDialogProc final : public DialogScreen {
 
  private:
   void OnInit() override {
+    ActOnEntriesWith(kTree, kShow);
     Tree(kTree).SetImages(PointTreeImages());
     if (StateFlags.Has(SelectionMode)) {
       Item(kOk).SetText(kCancelCaption);

@@ -104,8 +104,6 @@ void ComboWidget::ShowList(bool shown) {
                     .anchor = geometry().translated(Owner().pos()),
                     .font = LargestFont(),
                     .current = Selection(),
-                    // On a keypad Up and Down are the only way to the other controls.
-                    .takes_keys = !screen.IsSmartphone(),
                     .on_pick = [this](int index) { Choose(index); }};
   for (int index = 0; index < count(); ++index) list.rows.push_back({itemText(index)});
   screen.OpenPopup(std::move(list));

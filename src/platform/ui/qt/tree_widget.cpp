@@ -179,6 +179,11 @@ bool TreeWidget::MoveSelection(Key key) {
       open ? Select(Child(selected_, 0)) : SetExpanded(selected_, true);
       return true;
     case Key::kSpace: SetExpanded(selected_, !open); return true;
+    // As a second tap does; on an entry without children it is the dialog's.
+    case Key::kEnter:
+      if (node->childCount() == 0) return false;
+      SetExpanded(selected_, !open);
+      return true;
     default: return false;
   }
 }

@@ -199,7 +199,7 @@ TEST_F(DialogsTest, OnASmartphoneOnlyScreensWithSoftKeysGiveThemRoom) {
   EXPECT_THAT(Ui().SoftKeys(), ElementsAre(L"Previous", L"Next"));
   EXPECT_EQ(Ui().Front().ScreenRect().bottom, bottom);
   EXPECT_EQ(PlaceOf(kCancel), cancel);
-  Ui().PressKey(Key::kEscape);  // folds the list that opened with the focus
+  EXPECT_FALSE(Ui().IsListOpen());  // the focus alone opens no list
   Ui().PressKey(Key::kEscape);
   EXPECT_EQ(Ui().Depth(), 0);
 }

@@ -231,7 +231,7 @@ TEST_F(SettingsScreens, OnASmartphoneEachSourceSteppedToShowsItsOwnState) {
   Ui().PressSoftKey(L"Next");
   EXPECT_EQ(Ui().Text(internet_sources::kSourceList), TileSources[1].Name);
   EXPECT_TRUE(Ui().IsChecked(L"Active source"));
-  Ui().PressKey(Key::kEscape);
+  EXPECT_FALSE(Ui().IsListOpen());
   Ui().Press(L"Cancel");
   MainNetMapManager = &tiles_;
 }

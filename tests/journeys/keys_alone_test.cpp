@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "journeys/fixture/journey.h"
+#include "mapview/map_view.h"
+#include "resources/dialogs/export_forms.h"
+#include "resources/dialogs/main_menu.h"
+#include "resources/dialogs/points_list.h"
+
+namespace wexa {
+namespace {
+
+// A person with a keypad and no pen: what each key does where the focus is.
+class KeysAlone : public Journey {
+ protected:
+  void StartAmongPoints() {
+    StartWithFix();
+    AddPoint(L"Hut", L"", FixAt(200));
+    AddPoint(L"Inn", L"", FixAt(400));
+  }
+
+  // "Next" on a Smartphone, Down elsewhere, as often as it takes.
+  void StepListTo(std::wstring_view name) {
+    for (int presses = 0; presses < 5 && ui->TreeSelection(points_list::kTree) != name; ++presses) {
+      ui->PressKey(device.model.smartphone ? Key::kSoftRight : Key::kDown);
+    }
+    ASSERT_EQ(ui->TreeSelection(points_list::kTree), name) << ui->Describe();
+  }
+
+  std::wstring TargetName() {
+    return ui->Call([] {
+      const Point* target = MainMapView->Navigation.RouteTarget;
+      return target ? target->Name : L"";
+    });
+  }
+};
+
+TEST_F(KeysAlone, EnterOnAListedPointShowsItAndTheListOpensOnItAgain) {
+  for (const DeviceModel model : {kSmallSmartphone, kPocketPc}) {
+    SCOPED_TRACE(testing::PrintToString(model));
+    device.model = model;
+    InEarlierRun([&] {
+      StartAmongPoints();
+      OpenFromMainMenu({L"List points"});
+      StepListTo(L"Inn");
+      ui->PressKey(Key::kEnter);
+      EXPECT_TRUE(IsOnMap()) << ui->Describe();
+      EXPECT_TRUE(ui->Call([] { return MainMapView->ViewState.Has(ViewPanning); }));
+      OpenFromMainMenu({L"List points"});
+      EXPECT_EQ(ui->TreeSelection(points_list::kTree), L"Inn");
+      Quit();
+    });
+  }
+}
+
+TEST_F(KeysAlone, EnterOnAChosenPointMakesItTheSimpleRoute) {
+  device.model = kSmallSmartphone;
+  StartAmongPoints();
+  OpenFromMainMenu({L"Navigation", L"Setup the route", L"Simple route"});
+  ASSERT_EQ(ui->DialogId(), points_list::kPortrait.id) << ui->Describe();
+  StepListTo(L"Inn");
+  ui->PressKey(Key::kEnter);
+  EXPECT_EQ(TargetName(), L"Inn");
+  EXPECT_TRUE(IsOnMap()) << ui->Describe();
+}
+
+TEST_F(KeysAlone, ADropDownOpensOnlyWhenAskedAndTakesUpAndDownWhileOpen) {
+  using export_forms::kFormatList;
+  device.model = kSmallSmartphone;
+  StartWithFix();
+  WalkNorth(3);
+  OpenFromMainMenu({L"Track", L"Export"});
+  ASSERT_EQ(ui->Title(), L"Export the track");
+  // Up and Down pass over the list as over any field.
+  for (int presses = 0; presses < 12 && ui->FocusedId() != kFormatList; ++presses) {
+    ui->PressKey(Key::kUp);
+    ASSERT_FALSE(ui->IsListOpen()) << ui->Describe();
+  }
+  ASSERT_EQ(ui->FocusedId(), kFormatList);
+  const std::vector<std::wstring> formats = ui->Items(kFormatList);
+  const auto place = [&](std::wstring_view format) {
+    return std::ranges::find(formats, format) - formats.begin();
+  };
+  ASSERT_LT(place(L"Format GPX"), std::ssize(formats));
+  ASSERT_LT(place(L"Google Earth"), std::ssize(formats));
+
+  // Right and Left change the value where it stands.
+  const std::wstring before = ui->Text(kFormatList);
+  ui->PressKey(place(before) + 1 < std::ssize(formats) ? Key::kRight : Key::kLeft);
+  EXPECT_NE(ui->Text(kFormatList), before);
+  EXPECT_FALSE(ui->IsListOpen());
+  EXPECT_EQ(ui->FocusedId(), kFormatList);
+
+  ui->PressKey(Key::kEnter);
+  ASSERT_TRUE(ui->IsListOpen()) << ui->Describe();
+  const auto steps = place(L"Format GPX") - place(ui->Text(kFormatList));
+  for (auto left = steps; left != 0; left += left > 0 ? -1 : 1) {
+    ui->PressKey(left > 0 ? Key::kDown : Key::kUp);
+    ASSERT_TRUE(ui->IsListOpen());
+    ASSERT_EQ(ui->FocusedId(), kFormatList);
+  }
+  ui->PressKey(Key::kEnter);
+  EXPECT_FALSE(ui->IsListOpen());
+  EXPECT_EQ(ui->Title(), L"Export the track");
+  EXPECT_EQ(ui->Text(kFormatList), L"Format GPX");
+  EXPECT_EQ(ui->FocusedId(), kFormatList);
+
+  for (int presses = 0; presses < 20 && ui->FocusedId() != kOk; ++presses) {
+    ui->PressKey(Key::kDown);
+    ASSERT_FALSE(ui->IsListOpen()) << ui->Describe();
+  }
+  ui->PressKey(Key::kEnter);
+  EXPECT_THAT(ui->Describe(), testing::HasSubstr(".gpx"));
+}
+
+}  // namespace
+}  // namespace wexa
