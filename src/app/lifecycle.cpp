@@ -46,6 +46,19 @@ void ShowFirstView() {
   MainMapView->AnimateZoomAndRotation(/*jump=*/true);
 }
 
+// The receiver is read from the start, behind the splash screen and the questions about the
+// previous track, which wait for nobody: until those are answered its fixes go to the journal
+// alone.
+void OpenReceiver() {
+  HoldBackLiveTrack();
+  StartGps(GpsRetry::kThreeAttempts);
+}
+
+void LoadAndOpenReceiver() {
+  LoadStartupData(OpenReceiver);
+  StateFlags.Clear(Initialising);
+}
+
 }  // namespace
 
 RunObjects::RunObjects(const PixelRect& client) : view_(client) {
@@ -70,12 +83,9 @@ RunObjects::~RunObjects() {
 void StartUp() {
   StartTimerThread();
   StartPowerThread();
-  RunAboutDialog();
+  RunSplashScreen(LoadAndOpenReceiver);
   // A request to close can end the splash screen before it has loaded anything.
   if (StateFlags.Has(Initialising)) return;
-  // The receiver is read from the start: the questions about the previous track wait for nobody.
-  HoldBackLiveTrack();
-  StartGps(GpsRetry::kThreeAttempts);
   LoadTracksAtStartup();
   ShowFirstView();
   map_thread.Start(MapTaskThreadProc);
@@ -88,9 +98,9 @@ void ShutDown() {
   MainMapView->Painting.MarkerScreenY = NoValue;
   StopTimerThread();
   StopPowerThread();
+  StopGpsThread();
   // Nothing was loaded, so there is nothing to save, and every file stays as it is.
   if (StateFlags.Has(Initialising)) return;
-  StopGpsThread();
   StopInternetThread();
   StopMapThread();
   const DiskFullToldOnce told_once;

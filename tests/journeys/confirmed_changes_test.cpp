@@ -30,7 +30,6 @@
 #include "resources/dialogs/route_steps.h"
 #include "resources/dialogs/statistics.h"
 #include "resources/dialogs/track_colour.h"
-#include "support/dice.h"
 #include "support/image_magick.h"
 #include "support/ozi_calibration.h"
 
@@ -437,21 +436,22 @@ INSTANTIATE_TEST_SUITE_P(Each, KilledAfterAChangeOnAFullDisk,
 
 // ---- Killed in the middle of the save that a change brings about, or of the exit's save.
 
-// Ends the run as a kill would, once the program has taken so many steps of writing.
-class KillAfterWrites {
+// Ends the run as a kill would, while the so-manyth draft that a save writes beside its file is
+// there: the moment at which a kill leaves something to clear up.
+class KillDuringDraft {
  public:
-  KillAfterWrites(const JourneyDevice& device, int steps)
+  KillDuringDraft(const JourneyDevice& device, int draft)
       : watch_(device, {L"\\", kDeviceProgramFolder, L"\\Temp\\WexaVelmora"}),
-        killer_([this, steps] {
-          watch_.Await(steps, [this] { return stop_.load(); });
+        killer_([this, draft] {
+          watch_.AwaitDrafts(draft, [this] { return stop_.load(); });
           if (!stop_) _exit(EXIT_SUCCESS);
         }) {}
-  ~KillAfterWrites() {
+  ~KillDuringDraft() {
     stop_ = true;
     killer_.join();
   }
-  KillAfterWrites(const KillAfterWrites&) = delete;
-  KillAfterWrites& operator=(const KillAfterWrites&) = delete;
+  KillDuringDraft(const KillDuringDraft&) = delete;
+  KillDuringDraft& operator=(const KillDuringDraft&) = delete;
 
  private:
   const WriteWatch watch_;
@@ -459,8 +459,8 @@ class KillAfterWrites {
   std::thread killer_;
 };
 
-constexpr int kSeeds = 3;
-constexpr int kMostSteps = 40;
+// The first, second and third draft of the saves that a change brings about.
+constexpr int kDrafts = 3;
 constexpr int kWalkedPoints = 4;
 
 struct KilledSave {
@@ -530,7 +530,7 @@ class KilledDuringASave : public ConfirmedChanges,
                           public testing::WithParamInterface<std::tuple<KilledSave, int>> {};
 
 TEST_P(KilledDuringASave, LosesNothingThatWasSavedBefore) {
-  const auto& [save, seed] = GetParam();
+  const auto& [save, draft] = GetParam();
   Prepare();
   const std::set<std::string> settings = RecordNames(device.Config());
   std::set<std::string> files;
@@ -538,11 +538,9 @@ TEST_P(KilledDuringASave, LosesNothingThatWasSavedBefore) {
        std::filesystem::directory_iterator(device.HostPath(kDeviceProgramFolder))) {
     files.insert(entry.path().filename().string());
   }
-  Dice dice(static_cast<unsigned>(seed));
-  const int steps = dice.Between(1, kMostSteps);
   InEarlierRun([&] {
     Start();
-    const KillAfterWrites kill(device, steps);
+    const KillDuringDraft kill(device, draft + 1);
     (this->*save.make)();
     WaitTwoSeconds();
     Quit();
@@ -564,7 +562,7 @@ TEST_P(KilledDuringASave, LosesNothingThatWasSavedBefore) {
 
 INSTANTIATE_TEST_SUITE_P(Seeded, KilledDuringASave,
                          testing::Combine(testing::ValuesIn(kKilledSaves),
-                                          testing::Range(0, kSeeds)),
+                                          testing::Range(0, kDrafts)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   std::to_string(std::get<1>(info.param));

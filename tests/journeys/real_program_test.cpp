@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -236,6 +237,26 @@ TEST_F(Executable, RecordsEveryFixOfTodaysReceiversAndNoVoidPosition) {
     EXPECT_NEAR(journal[i].first, fixes[i].first, 1e-9) << i;
     EXPECT_NEAR(journal[i].second, fixes[i].second, 1e-9) << i;
   }
+}
+
+// A walk due north, ten metres a second: each fix tells by its latitude the second it was sent in.
+// From the moment the window shows, only the fix on its way when the port opened may be lost.
+TEST_F(Executable, AStartWithTheReceiverSendingLosesAtMostTheFixOnItsWay) {
+  device.Receiver().StartWalking([](double seconds) { return FixAt(10 * seconds); });
+  const auto walking_since = std::chrono::steady_clock::now();
+  Launch();
+  const std::chrono::duration<double> shown_after =
+      std::chrono::steady_clock::now() - walking_since;
+  WaitForMap();
+  std::vector<std::pair<double, double>> fixes;
+  ASSERT_TRUE(Eventually([&] { return !(fixes = JournalPositions(device.Journal())).empty(); }));
+  device.Receiver().StopWalking();
+  const double metre = FixAt(1).latitude - FixAt(0).latitude;
+  const long first_kept = std::lround((fixes.front().first - FixAt(0).latitude) / metre / 10);
+  const long first_sent_after_showing = std::lround(std::ceil(shown_after.count()));
+  EXPECT_LE(first_kept - first_sent_after_showing, 1)
+      << "the window showed " << shown_after.count() << " s after the receiver began";
+  EXPECT_EQ(End(SIGTERM), 0);
 }
 
 std::string GreenTile() {

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cmath>
 #include <random>
+#include <vector>
 
 #include "app/power/display.h"
 #include "app/settings/folders.h"
@@ -67,6 +70,39 @@ TEST_F(StartUpJourney, TheReceiverIsReadWhileTheStartUpQuestionWaits) {
   ui->Press(L"Yes");
   WaitForMap();
   EXPECT_EQ(TrackPointCount(), 6) << "the 3 of the last clean exit, and the 3 of the killed run";
+}
+
+// The receiver talks from before the start, through the splash screen and the question: every
+// fix that the program read comes behind the killed run's, once and in order. The journal holds
+// the killed run's four fixes and three of the splash screen's before it closes.
+TEST_F(StartUpJourney, AReceiverTalkingFromTheStartJoinsThePreviousTrackInOrder) {
+  InEarlierRun([&] {
+    UseReceiver();
+    Start();
+    WalkNorth(4);
+  });
+  Receiver().StartWalking([](double seconds) { return FixAt(100 + 10 * seconds); }, 100);
+  Launch([&] { ui->WaitUntil([&] { return device.Journal().size() >= 7 * 40u; }); });
+  EXPECT_TRUE(ui->BoxText().ends_with(L"restore the previous track?"));
+  ui->WaitUntil([&] { return device.Journal().size() >= 10 * 40u; });
+  ui->Press(L"Yes");
+  WaitForMap();
+  Receiver().StopWalking();
+  // In tens of metres north.
+  const std::vector<long> steps = ui->Call([] {
+    const double start = FixAt(0).latitude;
+    const double step = FixAt(10).latitude - start;
+    const auto lock = MainMapView->LockTracks();
+    std::vector<long> steps;
+    for (const TrackPoint& point : MainMapView->LiveTrack()) {
+      steps.push_back(std::lround((point.Latitude * kDegreesPerHalfTurn - start) / step));
+    }
+    return steps;
+  });
+  ASSERT_GE(steps.size(), 10u);
+  EXPECT_THAT(std::vector(steps.begin(), steps.begin() + 4), testing::ElementsAre(1, 2, 3, 4));
+  EXPECT_TRUE(std::ranges::adjacent_find(steps, std::greater_equal()) == steps.end())
+      << testing::PrintToString(steps);
 }
 
 TEST_F(StartUpJourney, AFailedArchiveIsReportedBeforeTheProgramEndsAndLosesNothing) {

@@ -25,8 +25,9 @@ bool retrying = false;
 
 }  // namespace
 
-void LoadStartupData() {
+void LoadStartupData(const std::function<void()>& after_config) {
   LoadConfig();
+  if (after_config) after_config();
   LoadMapsFile();
   LoadTileCache();
   LoadPointsFile();

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
+
 namespace wexa {
 
-// Reads the configuration, the maps, the tile index, the points and the default route.
-void LoadStartupData();
+// Reads the configuration, the maps, the tile index, the points and the default route, in this
+// order. `after_config` runs between the first and the rest: the start-up opens the receiver there,
+// as soon as the settings that name it are known.
+void LoadStartupData(const std::function<void()>& after_config = {});
 
 enum class SaveScope { kModified, kEverything };
 

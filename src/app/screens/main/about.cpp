@@ -1,6 +1,8 @@
 #include "app/screens/main/about.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "app/main_window/messages.h"
 #include "app/main_window/screen_metrics.h"
@@ -8,7 +10,6 @@
 #include "app/screens/framework/dialog_screen.h"
 #include "app/settings/folders.h"
 #include "app/soft_timers.h"
-#include "app/storage/program_data.h"
 #include "core/drawing/pens_and_fonts.h"
 #include "core/globals/screen_factor.h"
 #include "core/globals/state_flags.h"
@@ -35,13 +36,14 @@ bool IsLoading() { return StateFlags.Has(Initialising); }
 
 class AboutDialogProc final : public DialogScreen {
  public:
-  AboutDialogProc() : DialogScreen(IsLoading() ? kBlankSoftKeys : kNoSoftKeys) {}
+  explicit AboutDialogProc(std::function<void()> load = {})
+      : DialogScreen(load ? kBlankSoftKeys : kNoSoftKeys), load_(std::move(load)) {}
 
  private:
   void OnInit() override {
     Item(kVersion).SetText(kVersionText);
     Item(kWebSite).SetText(GetDeviceSettings().web_site);
-    if (!IsLoading()) return;
+    if (!load_) return;
     Item(kOk).Show(false);
     SetSoftTimer(*this, SplashTimer, kSplashMs);
     PostMessage(StartupMessage);
@@ -55,9 +57,10 @@ class AboutDialogProc final : public DialogScreen {
     const int title = (kSpacing + kTitleHeight) * ScreenFactor;
     const int middle = area.Centre().x;
     const int top = std::max(title, (title + area.bottom - side) / 2 - line);
-    IconBoxRect = PixelRect::At({middle - side / 2, top}, {side, side});
+    // A box shown over this one has an icon box of its own.
+    picture_ = IconBoxRect = PixelRect::At({middle - side / 2, top}, {side, side});
 
-    const int text = IconBoxRect.bottom + kSpacing * ScreenFactor;
+    const int text = picture_.bottom + kSpacing * ScreenFactor;
     const int joint = middle + 3 * FontCellWidth / 2;
     Item(kVersion).Move({area.left, text, joint, text + line});
     Item(kLanguage).Move({joint, text, area.right, text + line});
@@ -75,8 +78,8 @@ class AboutDialogProc final : public DialogScreen {
         GetCachedFont(std::min(kTitleLetterWidth * ScreenFactor, band.Width() / (letters + 4)),
                       band.Height(), kFontSemibold | kFontItalic));
     canvas.DrawText(ProgramName, band, TextAlign::kCentre);
-    canvas.DrawPicture(EmbeddedPicture("pictures/program_icon.png").Scaled(IconBoxRect.Size()),
-                       IconBoxRect.TopLeft());
+    canvas.DrawPicture(EmbeddedPicture("pictures/program_icon.png").Scaled(picture_.Size()),
+                       picture_.TopLeft());
   }
 
   bool OnEvent(const DialogEvent& event) override {
@@ -95,8 +98,7 @@ class AboutDialogProc final : public DialogScreen {
       PaintAboutBox(canvas);
       canvas.Present();
     }
-    LoadStartupData();
-    StateFlags.Clear(Initialising);
+    load_();
   }
 
   void OnTap(PixelPoint /*point*/) override { OnOk(); }
@@ -104,10 +106,17 @@ class AboutDialogProc final : public DialogScreen {
   void OnOk() override {
     if (!IsLoading()) End(kOk);
   }
+
+  std::function<void()> load_;
+  PixelRect picture_;
 };
 
 }  // namespace
 
 void RunAboutDialog() { RunDialog(kPortrait, AboutDialogProc{}); }
+
+void RunSplashScreen(const std::function<void()>& load) {
+  RunDialog(kPortrait, AboutDialogProc{load});
+}
 
 }  // namespace wexa
