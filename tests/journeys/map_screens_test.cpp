@@ -75,7 +75,8 @@ TEST_P(MapScreens, ShowTheMapByDayAndNightNorthUpAndTurning) {
 }
 
 INSTANTIATE_TEST_SUITE_P(On, MapScreens,
-                         testing::Values(kPocketPc, kLandscapePocketPc, kLargePocketPc),
+                         testing::Values(kPocketPc, kLandscapePocketPc, kLargePocketPc,
+                                         kWidePocketPc, kSmartphone, kSmallSmartphone),
                          testing::PrintToStringParamName());
 
 }  // namespace

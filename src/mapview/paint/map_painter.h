@@ -86,6 +86,9 @@ class MapPainter {
   // layers/points.cpp
   void DrawPointIcons();
   void DrawPointMarkers();
+  // Where the point's icon is drawn: above the point, or below it near the top of the map. None
+  // for a point that shows no icon.
+  std::optional<PixelRect> IconBox(const Point& point) const;
 
   // layers/labels.cpp
   void DrawPointLabels();

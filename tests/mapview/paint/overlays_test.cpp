@@ -8,6 +8,7 @@
 #include "mapview/paint/palette.h"
 #include "mapview/paint/point_draw_rate.h"
 #include "painted_view.h"
+#include "platform/system/device_folder.h"
 
 namespace wexa {
 namespace {
@@ -166,6 +167,41 @@ TEST_F(Overlays, AFarTargetsLabelStaysInSightAndTheInstrumentsMakeWay) {
   Paint();
   EXPECT_EQ(CountNear(top_corner, kGreen, 10), 0);
   EXPECT_GT(CountNear(bottom_corner, kGreen, 10), 0);
+}
+
+TEST_F(Overlays, AWayLabelStandsClearOfItsPointsIcon) {
+  PrepareDeviceFolder();
+  device.Write(L"\\Program\\Flag.bmp", device.Read(L"\\Program Files\\WexaVelmora\\Flag.bmp"));
+  view.ProgramFolder = L"\\Program";
+  view.LoadPointIcons();
+  StandAt(0, 0);
+  const int side = view.Metrics.IconSize;
+  // Far enough from the top for the icon to stand above its point, and so near that it hangs below.
+  for (const int north : {70, 150}) {
+    SCOPED_TRACE(north);
+    Point& point = AddPoint(L"Viewpoint", 0, north);
+    point.Flags.Set(PointHideGroup);
+    point.Flags.Set(PointHideName);
+    point.SetIconName(L"Flag");
+    view.ResolvePointIcon(point);
+    ASSERT_GT(point.IconIndex, 0);
+    Paint();
+    const PixelPoint place = At(0, north);
+    const int icon_top =
+        place.y - 3 - side >= view.Painting.MapAreaRect.top ? place.y - 3 - side : place.y + 3;
+    const PixelRect icon = PixelRect::At({place.x - side / 2, icon_top}, {side, side});
+    const Bitmap bare = screen;
+
+    point.Flags.Set(PointShowCourseDistance);
+    Paint();
+    for (int y = icon.top; y < icon.bottom; ++y) {
+      for (int x = icon.left; x < icon.right; ++x) {
+        ASSERT_EQ(screen.At({x, y}), bare.At({x, y}))
+            << "the label covers the icon at " << x << ", " << y;
+      }
+    }
+    view.DeletePoint(point);
+  }
 }
 
 TEST_F(Overlays, ATappedPointHasACalloutForFiveSeconds) {

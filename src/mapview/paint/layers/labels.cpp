@@ -56,10 +56,20 @@ PixelRect MapPainter::PlaceLabel(const Point& point, std::wstring_view text,
 
   const PixelPoint anchor =
       &point == view_.Navigation.RouteTarget ? marker_ : ScreenPositionOf(point);
+  // The label stands beyond the point's icon, on whichever side the icon is.
+  int top_room = anchor.y;
+  int bottom_room = anchor.y;
+  if (const std::optional<PixelRect> icon = IconBox(point);
+      icon && anchor == ScreenPositionOf(point)) {
+    top_room = std::min(top_room, icon->top);
+    bottom_room = std::max(bottom_room, icon->bottom);
+  }
   const int width = 2 * half_width;
   const int left = std::min(std::max(anchor.x - half_width, area_.left), area_.right - width);
-  const int above = anchor.y - kLabelGap - height;
-  return PixelRect::At({left, above > area_.top ? above : anchor.y + kLabelGap}, {width, height});
+  const int above = top_room - kLabelGap - height;
+  const int below = std::min(bottom_room + kLabelGap, area_.bottom - height);
+  return PixelRect::At({left, above > area_.top ? above : std::max(below, area_.top)},
+                       {width, height});
 }
 
 void MapPainter::DrawHighlightedLabel(const Label& label) {

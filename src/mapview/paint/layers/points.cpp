@@ -5,20 +5,26 @@
 
 namespace wexa {
 
-void MapPainter::DrawPointIcons() {
+std::optional<PixelRect> MapPainter::IconBox(const Point& point) const {
   constexpr int kGap = 3;  // between the icon and its point
-  const PointIcons& icons = view_.Points.Icons;
+  const bool icon_only = point.Flags.Has(PointHideGroup) && point.Flags.Has(PointHideName);
+  const int row = point.IconIndex;
+  if (!icon_only || row <= 0 ||
+      std::cmp_greater_equal(row, view_.Points.Icons.PointIconTable.size()))
+    return std::nullopt;
   const int side = metrics_.IconSize;
-  for (const Point* point : view_.Points.VisiblePointsList) {
-    const bool icon_only = point->Flags.Has(PointHideGroup) && point->Flags.Has(PointHideName);
-    const int row = point->IconIndex;
-    if (!icon_only || row <= 0 || std::cmp_greater_equal(row, icons.PointIconTable.size()))
-      continue;
+  const int above = point.ScreenY - kGap - side;
+  return PixelRect::At({point.ScreenX - side / 2, above < area_.top ? point.ScreenY + kGap : above},
+                       {side, side});
+}
 
-    const int above = point->ScreenY - kGap - side;
-    canvas_.DrawImage(
-        icons.PointIconImages, icons.PointIconTable[row].Image,
-        {point->ScreenX - side / 2, above < area_.top ? point->ScreenY + kGap : above});
+void MapPainter::DrawPointIcons() {
+  const PointIcons& icons = view_.Points.Icons;
+  for (const Point* point : view_.Points.VisiblePointsList) {
+    if (const std::optional<PixelRect> box = IconBox(*point)) {
+      canvas_.DrawImage(icons.PointIconImages, icons.PointIconTable[point->IconIndex].Image,
+                        {box->left, box->top});
+    }
   }
 }
 
