@@ -105,6 +105,19 @@ TEST_F(TrackStorage, ACrashJustBeforeTheJournalIsEmptiedDoesNotDoubleTheTrack) {
     device.Write(TrackJournalFile(), journal);
     Restart();
     EXPECT_EQ(Layer().Count(), points);
+
+    // And the next run died too, with a fix of its own behind them in the journal.
+    Record(3);
+    const std::string saved_fixes = Journal();
+    SaveTrackLayer(kLiveLayer);
+    device.Write(TrackJournalFile(), saved_fixes);
+    RenewView();
+    HoldBackLiveTrack();
+    Record(1);
+    RenewView();
+    HoldBackLiveTrack();
+    LoadTracksAtStartup();
+    EXPECT_EQ(Layer().Count(), points + 4);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "app/settings/folders.h"
 #include "core/drawing/busy_banner.h"
@@ -17,13 +18,12 @@ namespace {
 File OpenTrackJournal(File::Mode mode) { return File(TrackJournalFile(), mode); }
 
 // A fix that was too near to make a point of its own has still given the last point its time.
-bool EndsLiveTrack(const GpsFix& fix) {
-  const std::optional<TrackSample> last = MainMapView->LastTrackPoint();
-  if (!last || !IsPlausible(fix)) return false;
+bool Ends(const TrackSample& last, const GpsFix& fix) {
+  if (!IsPlausible(fix)) return false;
   const GroundOffset offset =
-      OffsetBetween({last->latitude, last->longitude},
+      OffsetBetween({last.latitude, last.longitude},
                     {fix.Latitude / kDegreesPerHalfTurn, fix.Longitude / kDegreesPerHalfTurn});
-  return std::abs(ToRunTime({last->time, last->zone_offset}) - fix.Time) * kSecondsPerDay < 0.5 &&
+  return std::abs(ToRunTime({last.time, last.zone_offset}) - fix.Time) * kSecondsPerDay < 0.5 &&
          offset.Length() * kKmPerHalfTurn <= MainMapView->Tracks.MinTrackPointDistance;
 }
 
@@ -61,22 +61,30 @@ std::optional<GpsFix> TrackJournalFix(std::uint64_t record) {
 ReadOutcome ReplayTrackJournal(std::uint64_t first, std::uint64_t end) {
   end = std::min(end, TrackJournalRecords());
   if (first >= end) return ReadOutcome::kWhole;
-  // The run may have died between saving the track and emptying the journal.
-  if (const auto last = TrackJournalFix(end - 1); last && EndsLiveTrack(*last)) {
-    return ReadOutcome::kWhole;
-  }
 
   BufferedFile journal;
   if (!journal.Open(TrackJournalFile(), BufferedFile::kReadRaw)) return ReadOutcome::kNotOpened;
   const BusyBanner banner(L"Restoration...");
+  std::vector<GpsFix> fixes;
   std::array<std::uint8_t, kGpsFixRecordSize> record;
-  std::uint64_t next = 0;
-  for (; next < end && journal.Read(record) == record.size(); ++next) {
-    const GpsFix fix = UnpackGpsFix(record);
-    if (next >= first && IsPlausible(fix)) MainMapView->AddFix(fix, /*smooth=*/false);
+  while (fixes.size() < end && journal.Read(record) == record.size()) {
+    fixes.push_back(UnpackGpsFix(record));
+  }
+  // A run may have died between saving the track and emptying the journal, and the next one may
+  // have added fixes of its own before it died too: the track already holds those up to its end.
+  auto replayed =
+      fixes.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(first, fixes.size()));
+  if (const std::optional<TrackSample> last = MainMapView->LastTrackPoint()) {
+    const auto ending = std::ranges::find_if(fixes.rbegin(), fixes.rend(),
+                                             [&](const GpsFix& fix) { return Ends(*last, fix); });
+    if (ending != fixes.rend()) replayed = std::max(replayed, ending.base());
+  }
+  if (replayed == fixes.end() && fixes.size() == end) return ReadOutcome::kWhole;
+  for (; replayed != fixes.end(); ++replayed) {
+    if (IsPlausible(*replayed)) MainMapView->AddFix(*replayed, /*smooth=*/false);
   }
   MainMapView->RecomputeTrackAverages();
-  return next == end ? ReadOutcome::kWhole : ReadOutcome::kPartial;
+  return fixes.size() == end ? ReadOutcome::kWhole : ReadOutcome::kPartial;
 }
 
 }  // namespace wexa
