@@ -20,7 +20,7 @@ constexpr int kRetryPauseMs = 1000;
 constexpr int kRadioPauseMs = 1000;
 constexpr int kClosePauseMs = 100;
 constexpr int kReadTimeoutMs = 250;
-constexpr int kLargestChunk = 4000;
+constexpr std::size_t kLargestChunk = 4000;
 constexpr std::uint32_t kRetiredFlag = 0x4;
 
 int WithinRates(int index) { return std::clamp(index, 0, static_cast<int>(BaudRates.size()) - 1); }
@@ -31,9 +31,6 @@ bool IsGpsdPort(int number) { return number >= kPortsPerKind; }
 std::wstring WithPortName(std::wstring_view format, int number) {
   return Sprintf(format, IsGpsdPort(number) ? L"GPD" : L"COM", number % kPortsPerKind);
 }
-
-// A fifth of a second of data.
-std::size_t ChunkSizeAt(int baud) { return std::min(baud / 9 / 5, kLargestChunk); }
 
 }  // namespace
 
@@ -73,13 +70,18 @@ bool GpsPort::OpenGps() {
   return true;
 }
 
+bool GpsPort::IsConnected() const {
+  const std::lock_guard lock(handle_mutex_);
+  return PortHandle && !PortHandle->HasHungUp();
+}
+
 bool GpsPort::OpenQuietly() {
   const auto lock = Lock();
-  if (GpsPortFlags.Has(ActivateBluetooth) && WasRadioFoundOff()) {
+  if (GpsPortFlags.Has(ActivateBluetooth) && !radio_switched_on_ && WasRadioFoundOff()) {
     radio_.Switch(true);
     radio_switched_on_ = true;
   }
-  return PortHandle || OpenPort(ReadRate());
+  return (PortHandle && !PortHandle->HasHungUp()) || OpenPort(ReadRate());
 }
 
 // A radio that was found on is the user's to switch.
@@ -108,8 +110,6 @@ bool GpsPort::OpenPort(int baud) {
   if (!opened) return false;
   const std::lock_guard lock(handle_mutex_);
   PortHandle = std::move(opened);
-  // gpsd's pace has nothing to do with our rate: read at that rate, its fixes would fall behind.
-  ChunkSize = IsGpsdPort(PortNumber) ? kLargestChunk : ChunkSizeAt(baud);
   is_open_ = true;
   return true;
 }
@@ -137,7 +137,9 @@ std::size_t GpsPort::Receive(char* destination, std::size_t count) {
 std::string_view GpsPort::ReadChunk() {
   const auto lock = Lock();
   if (!PortHandle) return kPortClosedMarker;
-  ReadBuffer.resize(ChunkSize);
+  // A line at the rate never holds much. A receiver on USB or Bluetooth, or gpsd, may send far
+  // more than its rate says, and would fall ever further behind if read at that rate.
+  ReadBuffer.resize(kLargestChunk);
   return {ReadBuffer.data(), Receive(ReadBuffer.data(), ReadBuffer.size())};
 }
 

@@ -46,19 +46,22 @@ class GpsPort {
   int ReadRate() const;
   int CommandRate() const;
   bool IsOpen() const { return is_open_; }
+  // Open, and its other end still there: not unplugged, nor gpsd gone.
+  bool IsConnected() const;
   bool BluetoothAvailable() const { return radio_.IsPresent(); }
 
   // Opens the port for receiving, trying for a second, or for 15 with `ActivateBluetooth`. With
   // `GpsDeactivated` it succeeds without opening anything.
   bool OpenGps();
-  // One attempt that shows nothing, for a receiver that has gone away.
+  // One attempt that shows nothing, for a receiver that has gone away. A port that is open but
+  // whose other end has gone is opened anew.
   bool OpenQuietly();
 
   // Also switches the Bluetooth radio off again when opening switched it on.
   void Close();
 
-  // What has arrived, of a serial line at most 200 ms worth, after waiting up to 250 ms for a first
-  // byte; the port-closed marker when no port is open. Valid until the next call.
+  // What has arrived, whatever the rate, after waiting up to 250 ms for a first byte; the
+  // port-closed marker when no port is open. Valid until the next call.
   std::string_view ReadChunk();
 
   // From any thread: ends the wait of the current `ReadChunk`, or else of the next one.
@@ -120,10 +123,10 @@ class GpsPort {
 
   std::mutex turnstile_;
   std::mutex PortBusy;
-  std::mutex handle_mutex_;  // lets `InterruptRead` reach the port while a read holds `PortBusy`
+  mutable std::mutex
+      handle_mutex_;  // lets `InterruptRead` reach the port while a read holds `PortBusy`
   std::unique_ptr<SerialPort> PortHandle;
   std::atomic<bool> is_open_ = false;
-  std::size_t ChunkSize = 0;
   std::string ReadBuffer;
 };
 

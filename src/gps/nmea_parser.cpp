@@ -34,8 +34,11 @@ void NmeaParser::Feed(std::string_view chunk) {
   const double silence = std::round((GetRunTimeDays() - LastChunkTime) * kSecondsPerDay);
   NmeaFlags.Clear(DataChanged);
   NmeaFlags.Set(DataGap, silence > kLongestSilenceSeconds);
+  // The marker is no word from the receiver: while no port is open, the receiver is silent.
+  const bool from_receiver = chunk != kPortClosedMarker;
   while (auto sentence = splitter_.NextSentence(chunk)) Dispatch(*sentence);
   EndChunk();
+  if (!from_receiver) return;
   // Read afterwards, so that setting the clock from this chunk is not taken for a silence.
   LastChunkTime = GetRunTimeDays();
 }

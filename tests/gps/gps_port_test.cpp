@@ -58,9 +58,7 @@ class GpsPortTest : public testing::Test {
     NmeaParser parser;
     receiver.SendEpoch({.latitude = -12.5, .longitude = 100.25});
     return Eventually([&] {
-      const std::string_view chunk = port.ReadChunk();
-      EXPECT_LE(chunk.size(), 106U);
-      parser.Feed(chunk);
+      parser.Feed(port.ReadChunk());
       return parser.SentenceCount >= 7 && parser.CurrentFix.Latitude == -12.5;
     });
   }
@@ -95,15 +93,34 @@ TEST_F(GpsPortTest, AnUnpluggedReceiverIsSilentAndCanBeReopened) {
   EXPECT_TRUE(ReceivesAFix());
 
   receiver.Unplug();
-  port.InterruptRead();
   EXPECT_EQ(port.ReadChunk(), "");
   EXPECT_TRUE(port.IsOpen());
+  EXPECT_FALSE(port.IsConnected());
   EXPECT_FALSE(port.OpenGps());
   EXPECT_EQ(port.ReadChunk(), kPortClosedMarker);
 
   receiver.PlugIn();
   ASSERT_TRUE(port.OpenGps());
+  EXPECT_EQ(receiver.OpenCount(), 2);
   EXPECT_TRUE(ReceivesAFix());
+
+  // Back before anybody noticed: the port is still open, but on a line that is gone.
+  receiver.Unplug();
+  receiver.PlugIn();
+  EXPECT_EQ(port.ReadChunk(), "");
+  EXPECT_TRUE(port.OpenQuietly());
+  EXPECT_TRUE(port.IsConnected());
+  EXPECT_EQ(receiver.OpenCount(), 3);
+  EXPECT_TRUE(ReceivesAFix());
+}
+
+// Over USB or a pseudo-terminal the rate means nothing, and a receiver may send much more.
+TEST_F(GpsPortTest, ALineIsReadAsFastAsItSendsWhateverTheRate) {
+  ASSERT_TRUE(port.OpenGps());
+  EXPECT_TRUE(Eventually([&] {
+    for (int i = 0; i < 5; ++i) receiver.SendEpoch({.latitude = -12.5, .longitude = 100.25});
+    return port.ReadChunk().size() > 2000;
+  }));
 }
 
 TEST_F(GpsPortTest, StaticNavigationIsQueriedSavedAndSetWithTheExactBytes) {
@@ -196,6 +213,24 @@ TEST_F(GpsPortTest, GpsdIsReadAsFastAsItSendsWhateverTheRate) {
     receiver.SendEpoch({.latitude = -12.5, .longitude = 100.25});
     return port.ReadChunk().size() > 106;
   }));
+}
+
+TEST_F(GpsPortTest, AGpsdThatEndsIsFoundAgainWhenItComesBack) {
+  const std::string tcp_port = std::to_string(UnusedPort());
+  device.Configure("[ports]\nGPD3 = 127.0.0.1:" + tcp_port);
+  port.PortNumber = 13;
+  const std::vector<std::string> command = {"gpsd", "-N",     "-n",           "-b",
+                                            "-S",   tcp_port, receiver.Path()};
+  std::optional<ChildProcess> gpsd(std::in_place, command);
+  receiver.StartWalking([](double) { return SimulatedFix{48.5, -2.25}; }, 100);
+  ASSERT_TRUE(Eventually([&] { return port.OpenQuietly() && !port.ReadChunk().empty(); }));
+
+  gpsd.reset();
+  EXPECT_TRUE(Eventually([&] { return port.ReadChunk().empty() && !port.IsConnected(); }));
+  EXPECT_FALSE(port.OpenQuietly());
+  gpsd.emplace(command);
+  EXPECT_TRUE(Eventually([&] { return port.OpenQuietly() && !port.ReadChunk().empty(); }));
+  receiver.StopWalking();
 }
 
 // gpsd passes the receiver's sentences on, so an answer seems to come, but it takes no command.

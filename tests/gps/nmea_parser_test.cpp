@@ -324,6 +324,15 @@ TEST_F(NmeaParserTest, MoreThanAMinuteOfSilenceIsAGap) {
     Hear(kGga);
     EXPECT_EQ(Has(DataGap), seconds > 60) << seconds;
   }
+
+  // With no port open the receiver is silent too, whatever the marker says meanwhile.
+  for (int second = 0; second <= 60; ++second) {
+    clock.Advance(1000);
+    parser.Feed(kPortClosedMarker);
+    EXPECT_FALSE(Has(DataGap));
+  }
+  Hear(kGga);
+  EXPECT_TRUE(Has(DataGap));
 }
 
 TEST_F(NmeaParserTest, AChangeOfSummerTimeIsNoSilenceAndFixesKeepTheirPace) {

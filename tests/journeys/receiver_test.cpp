@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "app/main_window/banner.h"
 #include "app/power/display.h"
@@ -36,6 +38,18 @@ class ReceiverJourney : public Journey {
       MainMapView->Alerts.Drift.Anchor.SetLatLon(FixAt().latitude, FixAt().longitude);
       MainMapView->ViewState.Set(ViewDriftAlarm);
     });
+  }
+
+  // The points of the live track that a break follows.
+  std::vector<int> Breaks() {
+    const auto lock = MainMapView->LockTracks();
+    std::vector<int> breaks;
+    int index = 0;
+    for (const TrackPoint& point : MainMapView->Tracks.Layers[kLiveLayer]) {
+      if (point.Flags.Has(TrackGapAfter)) breaks.push_back(index);
+      ++index;
+    }
+    return breaks;
   }
 
   auto DriftBeeps() const { return std::ranges::count(Sounds(), L"Alarme.wav"); }
@@ -84,6 +98,88 @@ TEST_F(ReceiverJourney, AReceiverThatComesBackIsReopenedSoonerOrLater) {
   ui->WaitUntil([] { return ReceiverPort.IsOpen(); });
   WalkNorth(1);
   EXPECT_EQ(TrackPointCount(), 4);
+}
+
+TEST_F(ReceiverJourney, AnOutageOfMoreThanAMinuteIsABreakInTheTrack) {
+  StartReconnecting();
+  const FakeClock::Pause pause(clock);
+  WalkNorth(2);
+  Receiver().Unplug();
+  FallSilent();
+  EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  ui->Press(L"OK");
+  for (int i = 0; i < 6; ++i) FallSilent();
+  Receiver().PlugIn();
+  FallSilent();
+  ui->WaitUntil([&] { return Receiver().OpenCount() == 2; });
+  // Close to where the walker stood: only the silence tells the outage.
+  WalkNorth(1);
+  EXPECT_EQ(TrackPointCount(), 3);
+  EXPECT_THAT(Breaks(), testing::ElementsAre(1));
+}
+
+TEST_F(ReceiverJourney, RecordingIsBackWithinTwoSecondsOfThePlug) {
+  StartReconnecting();
+  const FakeClock::Pause pause(clock);
+  WalkNorth(1);
+  Receiver().Unplug();
+  FallSilent();
+  EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  Receiver().PlugIn();
+  clock.Advance(1000);
+  ui->WaitUntil([&] { return Receiver().OpenCount() == 2; });
+  SendFix(FixAt(20));
+  EXPECT_EQ(TrackPointCount(), 2);
+}
+
+TEST_F(ReceiverJourney, TheBoxOfAnUnpluggedReceiverComesOnceAndGoesWhenItReadsAgain) {
+  StartReconnecting();
+  const FakeClock::Pause pause(clock);
+  WalkNorth(1);
+  for (int unplugging = 1; unplugging <= 2; ++unplugging) {
+    Receiver().Unplug();
+    for (int i = 0; i < 3; ++i) FallSilent();
+    EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+    EXPECT_EQ(ui->Depth(), 1) << "unplugging " << unplugging;
+    Receiver().PlugIn();
+    FallSilent();
+    ui->WaitUntil([&] { return Receiver().OpenCount() == 1 + unplugging; });
+    WalkNorth(1);
+    EXPECT_TRUE(ui->WaitUntil([&] { return ui->Depth() == 0; })) << "unplugging " << unplugging;
+  }
+  EXPECT_EQ(TrackPointCount(), 3);
+  OpenMainMenu();
+}
+
+// At 10 Hz a receiver says far more than 4800 baud could carry, over a line for which the rate
+// means nothing.
+TEST_F(ReceiverJourney, ATenHertzReceiverIsFollowedAtTheDefaultRate) {
+  device.AddConfig("Serial6|1|0|0|0|");
+  Start();
+  std::atomic<int> epochs_sent = 0;
+  Receiver().StartWalking(
+      [&](double seconds) {
+        ++epochs_sent;
+        return FixAt(seconds);
+      },
+      100);
+  const auto epochs_behind = [&] {
+    const double metre = FixAt(1).latitude - FixAt(0).latitude;
+    const double shown = (MainMapView->Live.Values().Latitude - FixAt(0).latitude) / metre;
+    return epochs_sent - 1 - std::lround(shown);
+  };
+  std::vector<long> lags;
+  for (int second = 0; second < 4; ++second) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    lags.push_back(epochs_behind());
+  }
+  Receiver().StopWalking();
+  EXPECT_THAT(lags, testing::Each(testing::Le(10)));
+  const auto journalled = [&] {
+    return static_cast<int>(device.Journal().size() / kGpsFixRecordSize);
+  };
+  EXPECT_TRUE(Eventually([&] { return journalled() == epochs_sent; }))
+      << journalled() << " of " << epochs_sent << " fixes journalled";
 }
 
 TEST_F(ReceiverJourney, ASilentReceiverIsReopenedThreeTimes) {

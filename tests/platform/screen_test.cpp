@@ -149,5 +149,39 @@ TEST_F(ScreenTest, AWorkerNeverWaitsForItsBox) {
   EXPECT_EQ(answer, Answer::kYes);
 }
 
+TEST_F(ScreenTest, AStandingBoxComesOnceWhileItsCauseLastsAndGoesWithIt) {
+  StandingBox unreadable({L"Unable to read GPS!", L"Error!", BoxIcon::kWarning});
+  const auto raise_from_a_worker = [&] { std::jthread([&] { unreadable.Raise(); }).join(); };
+  raise_from_a_worker();
+  raise_from_a_worker();
+  ui.WaitForIdle();
+  EXPECT_EQ(ui.BoxText(), L"Unable to read GPS!");
+  EXPECT_EQ(ui.Depth(), 1);
+  std::jthread([&] { unreadable.Lower(); }).join();
+  ui.WaitForIdle();
+  EXPECT_EQ(ui.Depth(), 0);
+
+  // Answered, it stays answered until the cause has ended.
+  unreadable.Raise();
+  ui.WaitForIdle();
+  ui.Press(L"OK");
+  unreadable.Raise();
+  ui.WaitForIdle();
+  EXPECT_EQ(ui.Depth(), 0);
+
+  // Ended before it was seen, it is not seen.
+  unreadable.Lower();
+  ui.Call([&] {
+    unreadable.Raise();
+    unreadable.Lower();
+  });
+  ui.WaitForIdle();
+  EXPECT_EQ(ui.Depth(), 0);
+  unreadable.Raise();
+  ui.WaitForIdle();
+  EXPECT_EQ(ui.BoxText(), L"Unable to read GPS!");
+  ui.Press(L"OK");
+}
+
 }  // namespace
 }  // namespace wexa

@@ -11,6 +11,7 @@
 #include "core/drawing/busy_banner.h"
 #include "core/globals/state_flags.h"
 #include "platform/system/clock.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/screen.h"
 
 namespace wexa {
@@ -21,6 +22,9 @@ constexpr int kRetryPauseMs = 500;
 constexpr std::wstring_view kUnableToReadGps = L"Unable to read GPS!";
 
 ReceiverWatch watch;
+StandingBox unreadable_receiver({.text = std::wstring(kUnableToReadGps),
+                                 .caption = L"Error!",
+                                 .icon = BoxIcon::kWarning});
 WorkerThread<StateFlag> GpsThreadHandle(StateFlags, GpsThreadRunning, GpsThreadStop);
 
 std::mutex no_fix_sound_mutex;
@@ -96,8 +100,12 @@ void ReopenGps() {
   if (!GpsThreadHandle.IsRunning()) return;
   const bool opened = OpenPortAnew(GpsRetry::kOneAttempt);
   StartThread();
-  if (!opened) ShowError(kUnableToReadGps);
+  if (!opened) TellReceiverUnreadable();
 }
+
+void TellReceiverUnreadable() { unreadable_receiver.Raise(); }
+
+void TellReceiverReadsAgain() { unreadable_receiver.Lower(); }
 
 std::wstring NoFixSound() {
   const std::lock_guard lock(no_fix_sound_mutex);

@@ -23,6 +23,11 @@ bool SyncGpsThread();
 // runs on: the alerts still sound, and a receiver that comes back is found.
 void ReopenGps();
 
+// "Unable to read GPS!", for a receiver that the thread waits for: told once, until the receiver
+// reads again, which takes the box down if it is still up. Any thread.
+void TellReceiverUnreadable();
+void TellReceiverReadsAgain();
+
 // The sound of the no-fix alert, without folder and extension. Empty: no alert. Any thread.
 std::wstring NoFixSound();
 void SetNoFixSound(std::wstring name);

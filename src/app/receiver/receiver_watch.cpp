@@ -13,6 +13,8 @@ namespace wexa {
 namespace {
 
 constexpr int kSilenceMs = 10'000;
+// Costs nothing to speak of, and a receiver plugged in again is back at once.
+constexpr int kReopenPeriodMs = 1000;
 
 void ShowAlert(std::wstring_view text) {
   ShowStatusMessage(text);
@@ -34,24 +36,35 @@ void ReceiverWatch::Check(const ReceiverNews& news) {
   if (ReceiverPort.GpsPortFlags.Has(GpsDeactivated)) return Restart();
   const std::int64_t now = Ticks();
   if (news.position_valid) LastFixTime = now;
-  if (news.sentence_arrived) LastSignalTime = now;
+  if (news.sentence_arrived) {
+    LastSignalTime = now;
+    TellReceiverReadsAgain();
+  }
   if (news.data_changed) ReconnectBudget = kReconnectAttempts;
 
   if (now > LastFixTime + kSilenceMs) {
     LastFixTime = now;
     RaiseNoFixAlert();
   }
-  if (now > LastSignalTime + kSilenceMs && ReceiverPort.GpsPortFlags.Has(AutoReconnect)) {
+  if (!ReceiverPort.GpsPortFlags.Has(AutoReconnect)) return;
+  if (now > LastSignalTime + kSilenceMs) {
     LastSignalTime = now;
     ShowAlert(L"Alert: No signal!");
-    Reconnect();
+    Reconnect(now);
+  } else if (now >= LastReopenTime + kReopenPeriodMs && !ReceiverPort.IsConnected()) {
+    ReopenQuietly(now);
   }
 }
 
-void ReceiverWatch::Reconnect() {
-  if (!ReceiverPort.IsOpen()) {
-    // The receiver is away, and the user has been told. It may come back at any time.
-    ReceiverPort.OpenQuietly();
+bool ReceiverWatch::ReopenQuietly(std::int64_t now) {
+  LastReopenTime = now;
+  return ReceiverPort.OpenQuietly();
+}
+
+void ReceiverWatch::Reconnect(std::int64_t now) {
+  if (!ReceiverPort.IsConnected()) {
+    // The receiver is away, unplugged or its gpsd gone, and it may come back at any time.
+    if (!ReopenQuietly(now)) TellReceiverUnreadable();
   } else if (ReconnectBudget > 0) {
     --ReconnectBudget;
     MainWindow.PostMessage(ReopenGpsMessage);

@@ -19,11 +19,13 @@ class ReceiverWatch {
  private:
   static constexpr int kReconnectAttempts = 3;
 
-  void Reconnect();
+  void Reconnect(std::int64_t now);
+  bool ReopenQuietly(std::int64_t now);
 
   std::int64_t LastFixTime = 0;     // or of the last no-fix alert
   std::int64_t LastSignalTime = 0;  // or of the last no-signal alert
   int ReconnectBudget = kReconnectAttempts;
+  std::int64_t LastReopenTime = 0;  // of the last attempt to reopen a port that has gone
 };
 
 }  // namespace wexa

@@ -27,6 +27,10 @@ class SerialPort {
 
   // From any thread: ends the wait of the current `Read`, or else of the next one.
   virtual void Interrupt() = 0;
+
+  // Any thread. Once the other end is gone for good (the device unplugged, gpsd ended), nothing
+  // more comes: the port must be opened anew. Known from the `Read` that met it.
+  virtual bool HasHungUp() const = 0;
 };
 
 }  // namespace wexa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@ class StreamPort : public SerialPort {
  public:
   std::size_t Read(std::span<std::uint8_t> destination, int timeout_ms) final;
   void Interrupt() final { interrupt_.Raise(); }
+  bool HasHungUp() const final { return gone_; }
 
  protected:
   explicit StreamPort(Descriptor stream) : stream_(std::move(stream)) {}
@@ -27,7 +29,7 @@ class StreamPort : public SerialPort {
  private:
   Descriptor stream_;
   PollSignal interrupt_;
-  bool gone_ = false;
+  std::atomic<bool> gone_ = false;
 };
 
 class HostDeadline {

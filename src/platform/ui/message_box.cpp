@@ -79,7 +79,8 @@ int TextHeight(std::wstring_view text, int width) {
   return (by_words.width() <= width ? by_words : measure(Qt::TextWrapAnywhere)).height();
 }
 
-Answer RunBox(const MessageBox& box) {
+// `on_open` hears of the box before it is seen.
+Answer RunBox(const MessageBox& box, const std::function<void(Dialog)>& on_open = {}) {
   const PixelSize room = FromQt(ToQt(ScreenSize()).shrunkBy(Backdrop::Frame() + Scaled(6)));
   const int width = std::min(room.width, Scaled(240));
   const int button_height = Scaled(34);
@@ -106,6 +107,7 @@ Answer RunBox(const MessageBox& box) {
   const int height = text_height + around_text;
   RunPanelDialog({0, box.caption, width, height, controls, ButtonId(given)}, {width, height},
                  [&](Dialog& dialog, const DialogEvent& event) {
+                   if (event.kind == DialogEvent::kInit && on_open) on_open(dialog);
                    if (event.kind == DialogEvent::kPaint) DrawSign(dialog, box.icon);
                    if (event.kind != DialogEvent::kCommand) return false;
                    given = static_cast<Answer>(event.id - kOkCommand);
@@ -137,6 +139,55 @@ void PostMessageBox(MessageBox box, std::function<void(Answer)> on_answer) {
     on_answer(IsClosingForSystem() ? AnswerWithoutScreen(box) : RunBox(box));
   };
   if (IsClosingForSystem() || !PostToUi(show)) on_answer(AnswerWithoutScreen(box));
+}
+
+struct StandingBox::State {
+  explicit State(MessageBox shown) : box(std::move(shown)) {}
+
+  const MessageBox box;
+  std::mutex mutex;  // guards the rest
+  bool raised = false;
+  int lowerings = 0;  // so that a box on its way knows whether it was lowered meanwhile
+  Dialog up;
+};
+
+StandingBox::StandingBox(MessageBox box) : state_(std::make_shared<State>(std::move(box))) {}
+
+void StandingBox::Raise() {
+  std::unique_lock lock(state_->mutex);
+  if (std::exchange(state_->raised, true)) return;
+  const int lowerings = state_->lowerings;
+  lock.unlock();
+
+  if (const StandIn answer = CurrentStandIn()) {
+    answer(state_->box);
+    return;
+  }
+  const auto show = [state = state_, lowerings] {
+    if (IsClosingForSystem()) {
+      AnswerWithoutScreen(state->box);
+      return;
+    }
+    Dialog shown;
+    RunBox(state->box, [&](Dialog dialog) {
+      const std::lock_guard guard(state->mutex);
+      // Lowered while on its way, it ends before it is seen.
+      if (state->lowerings != lowerings) return dialog.End(0);
+      state->up = shown = dialog;
+    });
+    const std::lock_guard guard(state->mutex);
+    if (state->up == shown) state->up = {};
+  };
+  if (IsClosingForSystem() || !PostToUi(show)) AnswerWithoutScreen(state_->box);
+}
+
+void StandingBox::Lower() {
+  std::unique_lock lock(state_->mutex);
+  if (!std::exchange(state_->raised, false)) return;
+  ++state_->lowerings;
+  const Dialog up = std::exchange(state_->up, {});
+  lock.unlock();
+  if (up) RunOnUi([up] { up.End(0); });
 }
 
 void SetMessageBoxStandIn(StandIn replacement) {
