@@ -1,7 +1,7 @@
 // Runs the built program as a user would, on a device and an X server of its own, with a receiver
 // that gives a fix each second and a live track of so many fixes walked before, but no map. Prints
 // what it costs: the share of one core that it uses while it follows the fixes, and its resident
-// memory.
+// memory. With --reference it prints the same of a reference program, alone on its X server.
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -81,6 +81,48 @@ double MemoryMb(int process, std::string_view name) {
   return 0;
 }
 
+// An X server of its own, as DISPLAY, for as long as it lives.
+class XServer {
+ public:
+  XServer()
+      : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp",
+                 "-noreset"}) {
+    if (!Eventually([&] { return server_.Output().ends_with('\n'); })) return;
+    const std::string display = server_.Output().substr(0, server_.Output().find('\n'));
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    started_ = true;
+  }
+  ~XServer() {
+    server_.Signal(SIGTERM);
+    server_.Wait();
+  }
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  bool Started() const { return started_; }
+  std::string Errors() const { return server_.Errors(); }
+
+ private:
+  ChildProcess server_;
+  bool started_ = false;
+};
+
+struct Load {
+  double percent = 0;  // of one core
+  double resident_mb = 0;
+  double peak_resident_mb = 0;
+};
+
+// What the process costs over the next `seconds`.
+Load Follow(const ChildProcess& run, int seconds) {
+  const double used_before = ProcessorSeconds(run.Id());
+  const auto started = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double used = ProcessorSeconds(run.Id()) - used_before;
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+  return {100 * used / elapsed.count(), MemoryMb(run.Id(), "VmRSS"), MemoryMb(run.Id(), "VmHWM")};
+}
+
 int Measure(const std::string& program, int fixes, int seconds) {
   const TempDevice device;
   SimulatedReceiver receiver(device.Root() + "/../receiver");
@@ -91,13 +133,8 @@ int Measure(const std::string& program, int fixes, int seconds) {
   if (!PrepareDeviceFolder()) return Fail("cannot prepare the device folder");
   const int track_points = Furnish(fixes);
 
-  ChildProcess x_server(
-      {"Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24", "-nolisten", "tcp", "-noreset"});
-  if (!Eventually([&] { return x_server.Output().ends_with('\n'); })) {
-    return Fail("no X server: " + x_server.Errors());
-  }
-  setenv("DISPLAY", (":" + x_server.Output().substr(0, x_server.Output().find('\n'))).c_str(), 1);
-
+  const XServer x_server;
+  if (!x_server.Started()) return Fail("no X server: " + x_server.Errors());
   ChildProcess run({program}, {.environment = {"QT_QPA_PLATFORM=xcb"}});
   if (!Eventually([&] { return receiver.OpenCount() > 0; }, 60'000)) {
     return Fail("the program did not open the receiver's port: " + run.Errors());
@@ -106,38 +143,55 @@ int Measure(const std::string& program, int fixes, int seconds) {
   std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
 
   const std::size_t journal_before = device.Read(TrackJournalFile()).size();
-  const double used_before = ProcessorSeconds(run.Id());
-  const auto started = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  const double used = ProcessorSeconds(run.Id()) - used_before;
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-  const double resident = MemoryMb(run.Id(), "VmRSS");
-  const double peak = MemoryMb(run.Id(), "VmHWM");
+  const Load load = Follow(run, seconds);
   if (!run.IsRunning()) return Fail("the program ended: " + run.Errors());
   if (device.Read(TrackJournalFile()).size() <= journal_before) return Fail("no fix was recorded");
 
-  const double percent = 100 * used / elapsed.count();
   const bool at_budget = track_points == TrackPointBudgets.back();
   fmt::print("track of {} points{}, {} s at a fix a second\n", track_points,
              at_budget ? " at its budget, thinned at every fix" : "", seconds);
-  fmt::print("cpu_percent {:.2f} {}\n", percent, kCpuBudgetPercent);
-  fmt::print("resident_mb {:.1f} {}\n", resident, kMemoryBudgetMb);
-  fmt::print("peak_resident_mb {:.1f} {}\n", peak, kMemoryBudgetMb);
+  fmt::print("cpu_percent {:.2f} {}\n", load.percent, kCpuBudgetPercent);
+  fmt::print("resident_mb {:.1f} {}\n", load.resident_mb, kMemoryBudgetMb);
+  fmt::print("peak_resident_mb {:.1f} {}\n", load.peak_resident_mb, kMemoryBudgetMb);
   std::fflush(stdout);
   receiver.StopWalking();
   run.Signal(SIGTERM);
   if (run.Wait(60'000) != 0) return Fail("the program did not end well: " + run.Errors());
-  x_server.Signal(SIGTERM);
-  x_server.Wait();
-  return percent <= kCpuBudgetPercent && peak <= kMemoryBudgetMb ? EXIT_SUCCESS : EXIT_FAILURE;
+  return load.percent <= kCpuBudgetPercent && load.peak_resident_mb <= kMemoryBudgetMb
+             ? EXIT_SUCCESS
+             : EXIT_FAILURE;
+}
+
+// The reference program, on an X server like the program's and over as long.
+int MeasureReference(const std::string& program, int seconds) {
+  const XServer x_server;
+  if (!x_server.Started()) return Fail("no X server: " + x_server.Errors());
+  ChildProcess run({program}, {.environment = {"QT_QPA_PLATFORM=xcb"}});
+  std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+  const Load load = Follow(run, seconds);
+  if (!run.IsRunning()) return Fail("the reference program ended: " + run.Errors());
+
+  fmt::print("a bare window of the same size that repaints once a second, {} s\n", seconds);
+  fmt::print("reference_cpu_percent {:.2f}\n", load.percent);
+  fmt::print("reference_peak_resident_mb {:.1f}\n", load.peak_resident_mb);
+  std::fflush(stdout);
+  run.Signal(SIGTERM);
+  run.Wait(60'000);
+  return EXIT_SUCCESS;
 }
 
 }  // namespace
 }  // namespace wexa
 
 int main(int count, char** arguments) {
+  if (count >= 3 && count <= 4 && std::string_view(arguments[1]) == "--reference") {
+    return wexa::MeasureReference(arguments[2], count > 3 ? std::atoi(arguments[3]) : 120);
+  }
   if (count < 2 || count > 4) {
-    std::fputs("usage: program_load PROGRAM [FIXES [SECONDS]]\n", stderr);
+    std::fputs(
+        "usage: program_load PROGRAM [FIXES [SECONDS]]\n"
+        "       program_load --reference REFERENCE_PROGRAM [SECONDS]\n",
+        stderr);
     return 2;
   }
   const int fixes = count > 2 ? std::atoi(arguments[2]) : 67'500;

@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QPaintEvent>
+#include <QScreen>
 #include <thread>
 
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
+#include "platform/ui/qt/screen_widget.h"
 #include "sample_dialog.h"
 #include "support/ui_driver.h"
 
@@ -88,6 +91,49 @@ TEST_F(ScreenTest, ABurstOfInvalidationsPaintsOnce) {
     for (int i = 0; i < 50; ++i) main.Invalidate();
   });
   EXPECT_EQ(told.Ids(WindowEvent::kPaint).size(), 1U);
+}
+
+// Notes what the screen is asked to paint of a widget.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+
+  std::vector<QRegion> painted;
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      painted.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+TEST_F(ScreenTest, AFrameReachesTheScreenOnlyWhereItChanged) {
+  const auto draw = [this](PixelRect green) {
+    ui.Call([&] {
+      WindowCanvas canvas(main);
+      canvas.Clear(kRed);
+      canvas.Fill(green, kGreen);
+    });
+    ui.WaitForIdle();
+  };
+  draw({0, 0, 0, 0});
+  auto watch =
+      ui.Call([] { return std::make_unique<PaintWatch>(*ScreenWidget::Current()->Main()); });
+  draw({0, 0, 0, 0});
+  EXPECT_THAT(watch->painted, IsEmpty()) << "the same frame again";
+  draw({100, 200, 102, 202});
+  EXPECT_THAT(watch->painted, ElementsAre(QRegion(96, 192, 16, 16)));
+  // What the screen itself holds, rather than a fresh drawing of the widgets.
+  const QImage on_screen = ui.Call([] {
+    ScreenWidget& screen = *ScreenWidget::Current();
+    return screen.screen()->grabWindow(screen.winId()).toImage();
+  });
+  const PixelPoint green = PixelPoint{101, 201} + main.ScreenRect().TopLeft();
+  const PixelPoint red = PixelPoint{90, 190} + main.ScreenRect().TopLeft();
+  EXPECT_EQ(on_screen.pixelColor(green.x, green.y), QColor(0, 255, 0));
+  EXPECT_EQ(on_screen.pixelColor(red.x, red.y), QColor(255, 0, 0));
+  ui.Call([&] { watch.reset(); });
 }
 
 TEST_F(ScreenTest, WindowKeepsItsPictureUnderWhateverCoversIt) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QThreadPool>
 #include <atomic>
 
 #include "platform/gfx/qt_image.h"
@@ -37,6 +38,9 @@ struct Screen::Host {
 
 Screen::Screen(const ScreenOptions& options) : host_(std::make_unique<Host>()) {
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt hands a large fill to its global pool in slices, a thread a core: the wake-ups of all
+  // those threads cost an idle frame more than the fill itself. One helper does each in turn.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   screen_size = options.fill_display ? FromQt(QApplication::primaryScreen()->size()) : options.size;
   theme::Install(screen_size);
   bar_height = theme::Scaled(kBarHeight);

@@ -64,11 +64,11 @@ void Window::EnableMenuItem(int command, bool enabled) const {
 WindowCanvas::WindowCanvas(Window window) : Canvas(SurfaceOf(window)), window_(window) {}
 
 WindowCanvas::~WindowCanvas() {
-  if (Pane* pane = Pane::Find(window_)) pane->update();
+  if (Pane* pane = Pane::Find(window_)) pane->ShowSurface(/*now=*/false);
 }
 
 void WindowCanvas::Present() const {
-  if (Pane* pane = Pane::Find(window_)) pane->repaint();
+  if (Pane* pane = Pane::Find(window_)) pane->ShowSurface(/*now=*/true);
 }
 
 }  // namespace wexa

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <utility>
 
-#include "platform/gfx/qt_image.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/screen_widget.h"
@@ -88,6 +87,7 @@ void Pane::Place(const QRect& place) {
   }
   if (FromQt(place.size()) == surface_.Size()) return;
   surface_ = Bitmap(FromQt(place.size()));
+  surface_drawn_ = true;
   FollowSize();
   if (!initialised_) return;
   handle_.PostEvent({WindowEvent::kSize});
@@ -113,8 +113,29 @@ bool Pane::HandleKey(Key key, const QKeyEvent& event) {
 
 void Pane::PressOk() { Send({WindowEvent::kCommand, kOkCommand}); }
 
+QRegion Pane::FollowSurface() {
+  if (!std::exchange(surface_drawn_, false)) return {};
+  return shown_.Follow(surface_);
+}
+
+void Pane::ShowSurface(bool now) {
+  const QRegion changed = FollowSurface();
+  unshown_ += changed;
+  if (now && !unshown_.isEmpty()) {
+    repaint(unshown_);
+  } else if (!changed.isEmpty()) {
+    update(changed);
+  }
+}
+
 void Pane::paintEvent(QPaintEvent* event) {
-  QPainter(this).drawImage(event->rect(), AsImage(std::as_const(surface_)), event->rect());
+  QPainter painter(this);
+  shown_.UseFormatOf(painter);
+  // Whatever has been drawn meanwhile belongs in the picture too.
+  const QRegion elsewhere = FollowSurface() - event->region();
+  unshown_ = unshown_ + elsewhere - event->region();
+  if (!elsewhere.isEmpty()) update(elsewhere);
+  shown_.Paint(painter, event->region());
 }
 
 void Pane::mousePressEvent(QMouseEvent* event) {

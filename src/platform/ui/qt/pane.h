@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/ui/qt/screen_picture.h"
 #include "platform/ui/window.h"
 
 namespace wexa {
@@ -34,7 +35,14 @@ class Pane : public QWidget {
   // Only the screen decides where a window lies.
   void Place(const QRect& place);
 
-  Bitmap& Surface() { return surface_; }
+  // For drawing: the screen is then brought up to date with the next ShowSurface or paint.
+  Bitmap& Surface() {
+    surface_drawn_ = true;
+    return surface_;
+  }
+  // Hands the screen what has changed of the picture since it was last shown, and nothing when
+  // nothing has. With `now`, the screen shows it before this returns.
+  void ShowSurface(bool now);
   const QString& Title() const { return title_; }
   const std::optional<MenuBarTemplate>& MenuBar() const { return menu_bar_; }
   // True when the bar lies over the window rather than in room of its own.
@@ -64,10 +72,16 @@ class Pane : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What has changed of the picture since the screen last followed it.
+  QRegion FollowSurface();
+
   Window handle_;
   QString title_;
   Procedure procedure_;
   Bitmap surface_;
+  bool surface_drawn_ = false;  // since the screen last followed it
+  ScreenPicture shown_;
+  QRegion unshown_;  // handed to the screen but not yet painted
   std::optional<MenuBarTemplate> menu_bar_;
   bool menu_bar_over_ = false;
   std::set<int> disabled_commands_;
