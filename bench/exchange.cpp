@@ -1,5 +1,4 @@
 // Importing and exporting a full track, against GPSBabel; and how an import of points grows.
-#include <ctime>
 #include <string>
 #include <thread>
 
@@ -96,30 +95,36 @@ double MeasureImport() {
       import_walk, [&] { program.RunGpsBabel(no_output); }, kRounds);
 }
 
-// In processor time: a busy machine lets a short run through and interrupts a long one.
-double SecondsToImportWaypoints(int count) {
+// A round: a fresh program that imports so many points.
+double SecondsToImportWaypoints(const std::string& gpx, int count) {
+  const Program program;
+  program.device.Write(kPath, gpx);
+  const double seconds = ProcessorSeconds([] { ImportFile({kPath, kImportGpx, ImportPoints}); });
+  Require(MainMapView->Points.PointsList.Count() == count + 1, "every point is listed");
+  return seconds;
+}
+
+std::string Waypoints(int count) {
   std::string gpx;
   for (int i = 0; i < count; ++i) {
     gpx += Sprintf("<wpt lat=\"%f\" lon=\"%f\">\n<name>Point %d</name>\n</wpt>\n",
                    45 + i / 200 * 0.01, 6 + i % 200 * 0.01, i);
   }
-  double best = NoValue;
-  for (int round = 0; round < kRounds; ++round) {
-    const Program program;
-    program.device.Write(kPath, gpx);
-    const std::clock_t start = std::clock();
-    ImportFile({kPath, kImportGpx, ImportPoints});
-    best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
-    Require(MainMapView->Points.PointsList.Count() == count + 1, "every point is listed");
-  }
-  return best;
+  return gpx;
+}
+
+double MeasureImportGrowth() {
+  constexpr int kMany = 20'000;
+  constexpr int kFew = 2'000;
+  const std::string many = Waypoints(kMany);
+  const std::string few = Waypoints(kFew);
+  return BestRatio([&] { return SecondsToImportWaypoints(many, kMany); },
+                   [&] { return SecondsToImportWaypoints(few, kFew); }, 2 * kRounds);
 }
 
 const Figure kImport("import_gpx", 0.5, MeasureImport);
 const Figure kExport("export_gpx", 0.5, MeasureExport);
-const Figure kGrowth("import_growth", 15, [] {
-  return SecondsToImportWaypoints(20'000) / SecondsToImportWaypoints(2'000);
-});
+const Figure kGrowth("import_growth", 15, MeasureImportGrowth);
 
 }  // namespace
 }  // namespace wexa::bench

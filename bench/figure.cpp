@@ -1,9 +1,9 @@
 #include "bench/figure.h"
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
@@ -18,17 +18,20 @@ std::vector<Figure>& Registry() {
   return figures;
 }
 
-double Seconds(const Work& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double ChildrenSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-double ProcessorSeconds(const Work& work) {
-  const std::clock_t start = std::clock();
-  work();
-  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+double OwnSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
+
+double UsedSeconds() { return OwnSeconds() + ChildrenSeconds(); }
 
 }  // namespace
 
@@ -40,21 +43,25 @@ Figure::Figure(std::string_view name, double budget, double (*measure)())
 
 const std::vector<Figure>& Figure::All() { return Registry(); }
 
+double ProcessorSeconds(const Work& work) {
+  const double start = UsedSeconds();
+  work();
+  return UsedSeconds() - start;
+}
+
 double TimeRatio(const Work& work, const Work& baseline, int rounds) {
+  return BestRatio([&] { return ProcessorSeconds(work); },
+                   [&] { return ProcessorSeconds(baseline); }, rounds);
+}
+
+double BestRatio(const MeasuredWork& work, const MeasuredWork& baseline, int rounds) {
   double best_work = kNever;
   double best_baseline = kNever;
   for (int round = 0; round < rounds; ++round) {
-    best_baseline = std::min(best_baseline, Seconds(baseline));
-    best_work = std::min(best_work, Seconds(work));
+    best_baseline = std::min(best_baseline, baseline());
+    best_work = std::min(best_work, work());
   }
   return best_work / best_baseline;
-}
-
-double ProcessorTimeRatio(const Work& work, const Work& baseline, int rounds) {
-  std::vector<double> ratios(rounds);
-  for (double& ratio : ratios) ratio = ProcessorSeconds(work) / ProcessorSeconds(baseline);
-  std::ranges::sort(ratios);
-  return ratios[rounds / 2];
 }
 
 void Require(bool condition, std::string_view what) {

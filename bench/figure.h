@@ -23,14 +23,18 @@ struct Figure {
 };
 
 using Work = std::function<void()>;
+// Work that measures itself, for work that needs fresh things before each round: its seconds.
+using MeasuredWork = std::function<double()>;
 
-// The best time of `work` over the best time of `baseline`. Other load only ever makes a run
-// longer, and they run in turn, so that both meet the same.
+// The processor time that `work` takes: that of all the threads of this process, and of the
+// programs that it runs and waits for. A busy machine takes turns from a run, but hardly adds to
+// its processor time, and never takes any away.
+double ProcessorSeconds(const Work& work);
+
+// The best processor time of `work` over the best of `baseline`. They run in turn, so that both
+// meet the same load, and the best of several runs is one that met the least.
 double TimeRatio(const Work& work, const Work& baseline, int rounds = 7);
-
-// The median ratio of the two in processor time, summed over all threads. For work on a thread of
-// low priority, which a busy machine holds back more than the baseline.
-double ProcessorTimeRatio(const Work& work, const Work& baseline, int rounds = 7);
+double BestRatio(const MeasuredWork& work, const MeasuredWork& baseline, int rounds = 7);
 
 // Ends the measurement as failed when the work did not do what is being timed.
 void Require(bool condition, std::string_view what);

@@ -45,7 +45,7 @@ Work Restoring(int fixes, const TempDevice& device) {
 double MeasureJournalGrowth() {
   const TempDevice device;
   const RunObjects objects({0, 0, 480, 640});
-  return ProcessorTimeRatio(Restoring(kFixesInADay, device), Restoring(kFixesInADay / 10, device));
+  return TimeRatio(Restoring(kFixesInADay, device), Restoring(kFixesInADay / 10, device));
 }
 
 const Figure kFigure("journal_growth", 15, MeasureJournalGrowth);
