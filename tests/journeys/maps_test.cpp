@@ -30,19 +30,6 @@ class Maps : public Journey {
  protected:
   void OpenList() { OpenFromMainMenu({L"Advanced Setup", L"Maps"}); }
 
-  // A map file of one colour, listed as it was when the program last ran.
-  void ListMap(const MapEdges& edges, std::string_view colour, bool enabled) {
-    device.Write(L"\\map.png", Convert(Sprintf("-size 200x200 xc:%s png24:-", colour)));
-    device.WriteProgramFile(
-        L"WexaVelmora.wgm",
-        Sprintf(
-            "DIZEvi|Bmp|GPSBmp3|3|map|8|\\map.png|%d|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|%.8f|\n",
-            int{enabled}, edges.north, edges.west, edges.north, edges.east, edges.south, edges.west,
-            edges.south, edges.east));
-  }
-
-  static MapState StateOfMap() { return MainMapView->Maps.AllMaps()[0]->State(); }
-
   void ShowAMetreAPixel() {
     ui->Call([] {
       MainMapView->SetManualZoom();
@@ -50,7 +37,7 @@ class Maps : public Journey {
     });
   }
 
-  // Of the maps at these offsets from the centre of the view; none for the bare background.
+  // Whether the screen shows about that colour at that offset from the centre of the view.
   bool Shows(const Bitmap& screen, PixelPoint offset, Colour wanted) {
     const Colour shown =
         ToColour(screen.At(MapCentre() + offset + PixelPoint{0, TitleBarHeight()}));
@@ -58,6 +45,7 @@ class Maps : public Journey {
                      std::abs(shown.blue - wanted.blue)}) < 16;
   }
 
+  // Of the maps at these offsets from the centre of the view; none for the bare background.
   void WaitForColours(std::initializer_list<std::pair<PixelPoint, std::optional<Colour>>> spots) {
     const auto all_shown = [&] {
       clock.Advance(300);
@@ -124,23 +112,6 @@ TEST_F(Maps, TheZoneChosenAtAnImportIsKeptAfterAKill) {
   });
   Start();
   EXPECT_EQ(ui->Call([] { return MainMapView->UtmZone; }), -56);
-}
-
-TEST_F(Maps, AMapIsOnScreenAsSoonAsItIsLoaded) {
-  ListMap(EdgesAt(-100, 100), "magenta", /*enabled=*/false);
-  StartWithFix();
-  ShowAMetreAPixel();
-  WaitForColours({{{-40, -40}, {}}});
-
-  // From here on no timer runs, so that only the load itself can bring the map to the screen.
-  const FakeClock::Pause pause(clock);
-  ui->Call([] {
-    MainMapView->LockMaps(true);
-    MainMapView->Maps.AllMaps()[0]->SetEnabled(true);
-    MainMapView->LockMaps(false);
-  });
-  EXPECT_TRUE(Eventually([&] { return Shows(ui->Screenshot(), {-40, -40}, kMagenta); }));
-  EXPECT_EQ(ui->Call(StateOfMap), MapState::kLoaded);
 }
 
 TEST_F(Maps, AMapTooBigForTheMemoryAllowedSaysSoAndLoadsOnceThereIsMore) {

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <thread>
 
 #include "core/globals/map_task_request.h"
@@ -105,6 +106,19 @@ TEST_F(MapLayer, TheThreadRecoloursTheMapsForTheNight) {
     Paint();
     return Shows(At(50, 50), kLand.Inverted());
   }));
+}
+
+TEST_F(MapLayer, AMapThatIsLoadedAsksAtOnceToBeDrawn) {
+  std::atomic<int> asked = 0;
+  std::atomic<bool> loaded_when_asked = false;
+  view.MapsLoaded = [&] {
+    loaded_when_asked = map->State() == MapState::kLoaded;
+    ++asked;
+  };
+  StartMapThread();  // the clock stands still: no periodic pass comes
+  ASSERT_TRUE(MapGetsLoaded());
+  EXPECT_TRUE(Eventually([&] { return asked == 1; }));
+  EXPECT_TRUE(loaded_when_asked);
 }
 
 TEST_F(MapLayer, TheThreadLoadsNothingWhileTheDisplayIsOff) {
