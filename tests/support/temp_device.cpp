@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "platform/system/device_folder.h"
@@ -19,12 +20,22 @@ namespace {
 constexpr const char* kProxyVariables[] = {"http_proxy", "https_proxy", "HTTPS_PROXY", "all_proxy",
                                            "ALL_PROXY",  "no_proxy",    "NO_PROXY"};
 
+// Set once at the start of a test binary's main, before any thread runs: changing the environment
+// later would race with the threads that read it.
+bool has_scratch_runtime = false;
+
+// Of the TempDevices and the ScratchRuntimeFolder that live.
+std::set<std::string>& ScratchFolders() {
+  static std::set<std::string> folders;
+  return folders;
+}
+
 void CutOffFromHost(const std::string& scratch) {
   const std::string home = scratch + "/home";
   const std::string no_bus = "unix:path=" + scratch + "/no-bus";
   std::filesystem::create_directory(home);
   setenv("HOME", home.c_str(), 1);
-  setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
+  if (!has_scratch_runtime) setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
   setenv("DBUS_SESSION_BUS_ADDRESS", no_bus.c_str(), 1);
   setenv("DBUS_SYSTEM_BUS_ADDRESS", no_bus.c_str(), 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -34,7 +45,14 @@ void CutOffFromHost(const std::string& scratch) {
 std::string MakeScratchFolder() {
   std::string path = std::filesystem::temp_directory_path() / "wexa-test-XXXXXX";
   EXPECT_NE(mkdtemp(path.data()), nullptr);
+  ScratchFolders().insert(path);
   return path;
+}
+
+void RemoveScratchFolder(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+  ScratchFolders().erase(path);
 }
 
 unsigned long SetFileSizeLimit(unsigned long bytes) {
@@ -48,7 +66,6 @@ unsigned long SetFileSizeLimit(unsigned long bytes) {
 }  // namespace
 
 TempDevice::TempDevice(std::string_view device_ini) : scratch_(MakeScratchFolder()) {
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) previous_runtime_ = runtime;
   root_ = scratch_ + "/device";
   setenv("WEXA_DEVICE", root_.c_str(), 1);
   CutOffFromHost(scratch_);
@@ -59,17 +76,8 @@ TempDevice::TempDevice(std::string_view device_ini) : scratch_(MakeScratchFolder
   ReloadDeviceSettings();
 }
 
-// $WEXA_DEVICE stays, so that a straggling write cannot reach the user's own device folder. The
-// runtime folder is given back, or Qt would make this one again for the next test.
-TempDevice::~TempDevice() {
-  if (previous_runtime_.empty()) {
-    unsetenv("XDG_RUNTIME_DIR");
-  } else {
-    setenv("XDG_RUNTIME_DIR", previous_runtime_.c_str(), 1);
-  }
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch_, ignored);
-}
+// $WEXA_DEVICE stays, so that a straggling write cannot reach the user's own device folder.
+TempDevice::~TempDevice() { RemoveScratchFolder(scratch_); }
 
 void TempDevice::Configure(std::string_view device_ini) const {
   Write(kDeviceIniPath, device_ini);
@@ -98,12 +106,16 @@ bool TempDevice::Exists(std::wstring_view device_path) const {
 
 ScratchRuntimeFolder::ScratchRuntimeFolder() : path_(MakeScratchFolder()) {
   setenv("XDG_RUNTIME_DIR", path_.c_str(), 1);
+  has_scratch_runtime = true;
 }
 
-ScratchRuntimeFolder::~ScratchRuntimeFolder() {
-  unsetenv("XDG_RUNTIME_DIR");
+// The variable stays: threads that outlive the tests may still read the environment.
+ScratchRuntimeFolder::~ScratchRuntimeFolder() { RemoveScratchFolder(path_); }
+
+void ExitChildProcess(int code) {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  for (const std::string& folder : ScratchFolders()) std::filesystem::remove_all(folder, ignored);
+  std::_Exit(code);
 }
 
 FileSizeLimit::FileSizeLimit(unsigned long bytes) : previous_(SetFileSizeLimit(bytes)) {}

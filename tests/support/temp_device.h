@@ -29,12 +29,11 @@ class TempDevice {
  private:
   std::string scratch_;
   std::string root_;
-  std::string previous_runtime_;
 };
 
-// The folder of this process's runtime files (Qt makes one where none is named) while it lives, in
-// place of the host's; it goes with everything in it. A test binary's main holds one, so that a
-// run leaves nothing behind in the temporary folder.
+// The folder of this process's runtime files (Qt makes one where none is named) in place of the
+// host's, and of every TempDevice's while it lives; it goes with everything in it. A test binary's
+// main makes one before any thread starts, so that a run leaves nothing in the temporary folder.
 class ScratchRuntimeFolder {
  public:
   ScratchRuntimeFolder();
@@ -45,6 +44,10 @@ class ScratchRuntimeFolder {
  private:
   std::string path_;
 };
+
+// Ends a test's child process at once, as std::_Exit does, but removes the scratch folders that
+// the process made first: nothing else of it would run to remove them.
+[[noreturn]] void ExitChildProcess(int code);
 
 // While it lives, no file of this process can grow beyond `bytes`: a full disk.
 class FileSizeLimit {

@@ -15,6 +15,7 @@
 #include "app/storage_fixture.h"
 #include "core/text/format.h"
 #include "mapview/map_view.h"
+#include "support/temp_device.h"
 
 namespace wexa {
 namespace {
@@ -323,7 +324,7 @@ void LimitAddressSpace(std::optional<std::uint64_t> room) {
 // In a child process, which ends with the number of the first check that failed.
 [[noreturn]] void ImportUnderAMemoryLimit(const ImportRequest& request, const BoxRecorder& boxes) {
   const auto check = [](bool holds, int failure) {
-    if (!holds) std::_Exit(failure);
+    if (!holds) ExitChildProcess(failure);
   };
   TrackLayer& layer = MainMapView->Tracks.Layers[CurrentTrackLayer = 2];
   MainMapView->Tracks.LayerBudgetIndex = 0;  // 1000 points
@@ -345,7 +346,7 @@ void LimitAddressSpace(std::optional<std::uint64_t> room) {
 
   check(ImportFile(request), 7);
   check(layer.Count() > 1000, 8);
-  std::_Exit(0);
+  ExitChildProcess(0);
 }
 
 TEST_F(ImportTest, ATrackLargerThanMemoryIsImportedAndLackOfMemoryIsToldOnce) {
