@@ -259,6 +259,32 @@ TEST_F(Executable, AStartWithTheReceiverSendingLosesAtMostTheFixOnItsWay) {
   EXPECT_EQ(End(SIGTERM), 0);
 }
 
+// A receiver at 10 Hz on a line left at the default rate, as a USB one is: each of its fixes is
+// journalled, and the newest one no later than at first.
+TEST_F(Executable, FollowsATenHertzReceiverAndJournalsEachOfItsFixes) {
+  using Clock = std::chrono::steady_clock;
+  // The receiver walks a metre north a fix, ten fixes a second.
+  const double metre = FixAt(1).latitude - FixAt(0).latitude;
+  const auto sample = [&](Clock::time_point start) {
+    const std::string journal = device.Journal();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const double newest = (JournalPositions(journal).back().first - FixAt(0).latitude) / metre;
+    return std::tuple(seconds, journal.size() / kGpsFixRecordSize, 10 * seconds - newest);
+  };
+  StartWithReceiver();
+  Record(1);
+  const Clock::time_point start = Clock::now();
+  device.Receiver().StartWalking([](double seconds) { return FixAt(seconds); }, 100);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  const auto [first_seconds, first_fixes, first_lag] = sample(start);
+  std::this_thread::sleep_for(std::chrono::seconds(5));
+  const auto [last_seconds, last_fixes, last_lag] = sample(start);
+  device.Receiver().StopWalking();
+  EXPECT_NEAR((last_fixes - first_fixes) / (last_seconds - first_seconds), 10, 0.5);
+  EXPECT_LT(last_lag - first_lag, 5) << "fixes behind: " << first_lag << " then " << last_lag;
+  EXPECT_EQ(End(SIGTERM), 0);
+}
+
 std::string GreenTile() {
   const std::vector<std::uint8_t> png = EncodePng(Bitmap({256, 256}, {0, 200, 0}));
   return {png.begin(), png.end()};
