@@ -232,6 +232,15 @@ TEST_F(ReceiverJourney, AFullDiskIsToldOnceAndRecordingGoesOn) {
   WalkNorth(1);
   EXPECT_EQ(TrackPointCount(), 10);
   EXPECT_EQ(device.Journal(), "") << "the track is saved with what the journal missed";
+
+  // Left unanswered, the notice goes once the track is safe again.
+  WalkNorth(1);
+  on_full_disk([&] {
+    WalkNorth(1);
+    EXPECT_THAT(ui->WaitForBox(), StartsWith(L"The disk is full: the track is no longer safe"));
+  });
+  WalkNorth(1);
+  EXPECT_TRUE(ui->WaitUntil([&] { return IsOnMap(); }));
   Quit();
 }
 
