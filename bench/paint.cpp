@@ -109,7 +109,8 @@ class Scene {
     view_.ApplyFix(fix);
     view_.AddLiveFix(fix);
     Canvas canvas(screen_);
-    view_.Paint(&canvas, kClient, banner_, true);
+    view_.UpdateView(kClient);
+    view_.Paint(canvas, kClient, banner_, true);
   }
 
   // The least that any paint must do, in 16.16 fixed point.

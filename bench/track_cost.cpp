@@ -68,7 +68,8 @@ class Follower {
 
   void Paint(bool render_maps) {
     Canvas canvas(screen_);
-    view_.Paint(&canvas, kClient, banner_, render_maps);
+    view_.UpdateView(kClient);
+    view_.Paint(canvas, kClient, banner_, render_maps);
   }
 
   const double seconds_per_fix_;

@@ -87,12 +87,12 @@ void Session::AddMap(const std::wstring& image_path) {
 
 void Session::Paint() {
   MapView& view = *MainMapView;
-  std::wstring banner;
-  view.Paint(nullptr, kClient, banner, /*render_maps=*/false);
+  view.UpdateView(kClient);
   view.AnimateZoomAndRotation(/*jump=*/true);
   LoadBestMap(view);
   Canvas canvas(screen_);
-  view.Paint(&canvas, kClient, banner, /*render_maps=*/true);
+  view.UpdateView(kClient);
+  view.Paint(canvas, kClient, view.StatusMessage, /*render_maps=*/true);
   view.CyclePanelMode();
 }
 

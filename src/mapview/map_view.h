@@ -63,9 +63,9 @@ struct PointHit {
 // The moving map: everything that it shows or evaluates. It needs no window.
 //
 // There are two locks, the view lock and the track lock. Neither is re-entrant, and the view lock
-// is taken first. The paint holds both. Unless its comment says otherwise, an operation belongs to
-// the UI thread (the one that made the view) and takes no lock. "Takes" names the locks that the
-// caller must not hold, "under" those that it must.
+// is taken first. The update and the paint hold both. Unless its comment says otherwise, an
+// operation belongs to the UI thread (the one that made the view) and takes no lock. "Takes" names
+// the locks that the caller must not hold, "under" those that it must.
 class MapView {
  public:
   using Guard = std::unique_lock<std::mutex>;
@@ -100,21 +100,22 @@ class MapView {
 
   // ---- The update
 
-  // What every paint does first, under both locks: takes the newest fix, animates, fits and
-  // projects the view, advances the navigation and checks the alerts and the drift alarm. Leaves
-  // its news, or nothing, in StatusMessage. Returns the milliseconds that fitting and projecting
-  // took, which count as the points' work.
-  int UpdateView(const PixelRect& map_area);
+  // Takes the newest fix, lays the view out in `client`, fits and projects it, advances the
+  // navigation and checks the alerts and the drift alarm. Leaves its news, or nothing, in
+  // StatusMessage, for the banner. Each fix and the refresh timer run it: it is the one place
+  // where alarms are judged. Takes both locks.
+  void UpdateView(const PixelRect& client);
   // One step of scale and rotation, after a jump to their targets if asked. True while they are
   // still moving. Any thread, under the view lock.
   bool AnimateZoomAndRotation(bool jump);
 
   // ---- Drawing
 
-  // Runs the update and, given a canvas, draws the whole screen on it; `client` starts at 0, 0. The
-  // update's news replaces `banner_text`, which is then drawn over the map. The fast frames of a
-  // drag leave the maps out. Takes both locks.
-  void Paint(Canvas* canvas, const PixelRect& client, std::wstring& banner_text, bool render_maps);
+  // Draws the whole screen with `banner_text` over the map; `client` starts at 0, 0. It takes the
+  // newest fix and places the view for it, and moves zoom and rotation a step on, but judges
+  // nothing. The fast frames of a drag leave the maps out. Takes both locks.
+  void Paint(Canvas& canvas, const PixelRect& client, std::wstring_view banner_text,
+             bool render_maps);
   // Draws the graph of the live track in `area`. False when there is no track, or it has no length
   // along the chosen axis. Without a canvas it only notes the track's present length, from which
   // the zoom grows. Takes the track lock.
@@ -323,7 +324,11 @@ class MapView {
   PaintState Painting{Metrics.Factor};
 
  private:
-  // Steps of the update and of ZoomToFit, under both locks.
+  // Steps of the update, of the paint and of ZoomToFit, under both locks. Placing the view takes
+  // the newest fix and fits and projects the view for the map area, judging nothing; it returns
+  // the milliseconds that fitting and projecting took, which count as the points' work. Only the
+  // paint moves the animation on.
+  int PlaceView(const PixelRect& map_area, bool animate);
   void FollowCursors();
   void FollowCourse();
   void FitView();
@@ -347,6 +352,7 @@ class MapView {
   void RefreshNearPoints();
   void CollectVisiblePoints(const PixelRect& map_area);
   void UpdateRouteProgress();
+  void CheckProximityAlerts();
   void CheckArrival();
   void CheckAlerts();
   void CheckDriftAlarm();

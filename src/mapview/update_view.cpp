@@ -3,10 +3,23 @@
 
 namespace wexa {
 
-int MapView::UpdateView(const PixelRect& map_area) {
-  Transform.SetMapArea(map_area);
+void MapView::UpdateView(const PixelRect& client) {
+  const Guard view_lock = LockView();
+  const Guard track_lock = LockTracks();
+  const ButtonLayout layout = LayoutButtons(client);
+  Painting.MapAreaRect = layout.MapArea;
   StatusMessage.clear();
   if (replay_interrupted_.exchange(false)) StartManualPan();
+  PlaceView(layout.MapArea, /*animate=*/false);
+
+  CheckProximityAlerts();
+  CheckArrival();
+  CheckAlerts();
+  CheckDriftAlarm();
+}
+
+int MapView::PlaceView(const PixelRect& map_area, bool animate) {
+  Transform.SetMapArea(map_area);
   TakeLiveFix();
   // Imports come in one burst, so the index has served by now.
   Points.DropIndex();
@@ -16,7 +29,7 @@ int MapView::UpdateView(const PixelRect& map_area) {
   if (!DisplayFlags.Has(DisplaySmoothRotate)) Transform.JumpToTargetRotation();
   FollowCursors();
   FollowCourse();
-  AnimateZoomAndRotation(false);
+  if (animate) AnimateZoomAndRotation(false);
 
   RefreshNearPoints();
   const std::int64_t placing = Ticks();
@@ -26,11 +39,7 @@ int MapView::UpdateView(const PixelRect& map_area) {
   UpdateRouteProgress();
   ProjectTrackDisplayLists();
   const auto placing_ms = static_cast<int>(Ticks() - placing);
-
-  CheckArrival();
-  CheckAlerts();
   Tracks.SelectionDistance = ViewState.Has(ViewSelection) ? SelectionCursorDistance() : 0;
-  CheckDriftAlarm();
   return placing_ms;
 }
 

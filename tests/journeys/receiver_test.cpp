@@ -267,6 +267,33 @@ TEST_F(ReceiverJourney, AlertsSoundBehindADialogAndWithTheDisplayOff) {
   EXPECT_TRUE(StateFlags.Has(DisplayOff));
 }
 
+// The clock stands still, so that no timer runs: the fix alone has the view judge it, behind the
+// menu and with the display off.
+TEST_F(ReceiverJourney, AFixBehindADialogOrWithTheDisplayOffIsJudgedAtOnce) {
+  StartWithFix();
+  ui->Call([] {
+    for (const double metres : {1000, 2000}) {
+      Point rock(L"Rock", L"", FixAt(metres).latitude, FixAt(metres).longitude);
+      rock.SetAlertName(L"Alert 400m");
+      MainMapView->MergePoint(rock, MergeMode::kAlwaysAdd);
+    }
+  });
+  SendFix(FixAt(10));  // which lists the rocks among the points near enough to watch
+  OpenMainMenu();
+  {
+    const FakeClock::Pause no_timers(clock);
+    Receiver().SendFix(FixAt(700));
+    WaitForSound(L"Son 1.wav");
+  }
+  ui->Press(L"Back");
+
+  RequestDisplayOff();
+  ui->WaitUntil([] { return StateFlags.Has(DisplayOff); });
+  const FakeClock::Pause no_timers(clock);
+  Receiver().SendFix(FixAt(1700));
+  WaitForSound(L"Son 1.wav", 2);
+}
+
 TEST_F(ReceiverJourney, TheAnchorWatchSoundsHoweverTheFixesCease) {
   StartWithFix();
   DropAnchor();

@@ -125,8 +125,7 @@ TEST_F(ViewPoints, APointAtTheTopOfATallScreenIsDrawn) {
   AddPoint(L"top", {0, 1000});
   ShowWidth(1000);
   clock.Advance(1000);
-  std::wstring banner;
-  view.Paint(nullptr, {0, 0, 240, 560}, banner, false);
+  view.UpdateView({0, 0, 240, 560});
   EXPECT_THAT(Names(view.Points.VisiblePointsList), ElementsAre(L"top"));
 }
 

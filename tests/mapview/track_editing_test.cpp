@@ -145,13 +145,15 @@ TEST_F(TrackEditing, FixesArriveWhileTheTrackIsPaintedEditedAndCleared) {
     view.NavigateTo(0);
     Select(2, 9);
     Canvas canvas(screen);
-    view.Paint(&canvas, kScreen, banner, true);
+    view.UpdateView(kScreen);
+    view.Paint(canvas, kScreen, banner, true);
     view.ComputeStatistics();
     round % 2 ? view.CropTrackToSelection() : view.CutSelection();
     view.ZoomToFit(FitMode::kScaleAndCentre);
     if (round % 7 == 0) view.ClearTrackLayer(kLiveLayer);
     if (round % 5 == 0) view.SetProportionalZoom();
-    view.Paint(&canvas, kScreen, banner, true);
+    view.UpdateView(kScreen);
+    view.Paint(canvas, kScreen, banner, true);
   }
   receiver.request_stop();
   receiver.join();

@@ -41,7 +41,12 @@ class WalkTest : public testing::Test {
  protected:
   static constexpr PixelRect kScreen{0, 0, 240, 320};
 
-  WalkTest() { view.ProgramFolder = L"\\Program"; }
+  // The map fills the screen: no panel, no buttons.
+  WalkTest() {
+    view.ProgramFolder = L"\\Program";
+    view.ViewState.Set(ViewPanelHidden);
+    view.ViewState.Set(ViewButtonsHidden);
+  }
 
   GpsFix FixAt(const Step& step) {
     clock.Advance(step.seconds * 1000);
@@ -63,8 +68,6 @@ class WalkTest : public testing::Test {
 
   // The update's message.
   std::wstring Update() {
-    const MapView::Guard view_lock = view.LockView();
-    const MapView::Guard track_lock = view.LockTracks();
     view.UpdateView(kScreen);
     return view.StatusMessage;
   }

@@ -20,11 +20,12 @@ bool AnimateView(bool jump) {
   return MainMapView->AnimateZoomAndRotation(jump);
 }
 
-void RunView(Canvas* canvas, bool render_maps) {
+void RunUpdate() {
   SetSoftTimer(MainWindow, ViewRefreshTimer, kViewRefreshMs);
-  std::wstring banner = BannerText();
-  MainMapView->Paint(canvas, MainWindow.ClientRect(), banner, render_maps);
-  if (!MainMapView->StatusMessage.empty()) ShowStatusMessage(MainMapView->StatusMessage);
+  MainMapView->UpdateView(MainWindow.ClientRect());
+  if (MainMapView->StatusMessage.empty()) return;
+  ShowStatusMessage(MainMapView->StatusMessage);
+  RequestRedrawUnlessDragging();
 }
 
 }  // namespace
@@ -39,6 +40,13 @@ void RequestRedraw() {
   } else {
     StateFlags.Set(PaintPending);
     MainWindow.Invalidate();
+  }
+}
+
+void RequestViewUpdate() {
+  // The refresh timer is armed from the first view on, and it runs the update at once.
+  if (MainMapView && IsSoftTimerArmed(MainWindow, ViewRefreshTimer)) {
+    SetSoftTimer(MainWindow, ViewRefreshTimer, 0);
   }
 }
 
@@ -57,16 +65,20 @@ void PaintMainWindow() {
   MainMapView->ViewState.Set(ViewPortOpen, ReceiverPort.IsOpen());
   SetSoftTimer(MainWindow, RedrawTimer, kRedrawMs);
   KillSoftTimer(MainWindow, FastDragTimer);
+  // The watch begins with the first paint, also behind the questions of the start.
+  if (!IsSoftTimerArmed(MainWindow, ViewRefreshTimer)) {
+    SetSoftTimer(MainWindow, ViewRefreshTimer, kViewRefreshMs);
+  }
 
   // The window's own picture is the back buffer: the screen follows once the canvas is gone.
   WindowCanvas canvas(MainWindow);
   const bool fast = StateFlags.Has(FastDrag);
-  RunView(&canvas, /*render_maps=*/!fast);
+  MainMapView->Paint(canvas, MainWindow.ClientRect(), BannerText(), /*render_maps=*/!fast);
   if (fast) SetSoftTimer(MainWindow, FastDragTimer, kFastDragMs);
   StateFlags.Clear(PaintPending);
   if (AnimateView(/*jump=*/false)) SetSoftTimer(MainWindow, DeferredRedrawTimer, kDeferredRedrawMs);
 }
 
-void RefreshView() { RunView(nullptr, /*render_maps=*/false); }
+void RefreshView() { RunUpdate(); }
 
 }  // namespace wexa

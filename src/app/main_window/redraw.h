@@ -7,6 +7,11 @@ namespace wexa {
 // to their targets instead.
 void RequestRedraw();
 
+// For news that the alarms must judge: a fix, or its loss. The view's update runs soon, once for
+// all the requests that come before it, whether the map is painted or not. Any thread that does not
+// hold the view lock.
+void RequestViewUpdate();
+
 // For news that can wait until a drag has ended.
 void RequestRedrawUnlessDragging();
 
@@ -17,8 +22,8 @@ void DragView(int dx, int dy);
 
 void PaintMainWindow();
 
-// The update that a paint begins with, without the drawing. It repeats itself for as long as no
-// paint runs, so that alerts, the drift alarm and the navigation go on behind a dialog.
+// The view's update, where alerts, the drift alarm and the navigation are judged. It repeats itself
+// every 1.2 s after the last one, so that they go on without a fix, and its news asks for a paint.
 void RefreshView();
 
 }  // namespace wexa

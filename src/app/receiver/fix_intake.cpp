@@ -70,7 +70,10 @@ ReceiverNews ProcessGpsInput(std::string_view chunk) {
   if (receiver.NmeaFlags.Has(DataGap)) MarkSilence(view);
   TakeNewFixes(view);
   if (!news.position_valid) view.Live.MarkLost();
-  if (news.data_changed) RequestRedrawUnlessDragging();
+  if (news.data_changed) {
+    RequestViewUpdate();
+    RequestRedrawUnlessDragging();
+  }
   return news;
 }
 

@@ -5,7 +5,7 @@
 
 namespace wexa {
 
-void MapView::Paint(Canvas* canvas, const PixelRect& client, std::wstring& banner_text,
+void MapView::Paint(Canvas& canvas, const PixelRect& client, std::wstring_view banner_text,
                     bool render_maps) {
   const std::int64_t start = Ticks();
   const Guard view_lock = LockView();
@@ -13,13 +13,11 @@ void MapView::Paint(Canvas* canvas, const PixelRect& client, std::wstring& banne
 
   const ButtonLayout layout = LayoutButtons(client);
   Painting.MapAreaRect = layout.MapArea;
-  const int placing_ms = UpdateView(layout.MapArea);
-  if (!StatusMessage.empty()) banner_text = StatusMessage;
-  if (!canvas) return;
+  const int placing_ms = PlaceView(layout.MapArea, /*animate=*/true);
 
   // The rate is that of the points alone: a wait for the locks, or for the maps, is not theirs.
   const MapPainter::PointWork points =
-      MapPainter(*this, *canvas, client).Draw(layout, banner_text, render_maps);
+      MapPainter(*this, canvas, client).Draw(layout, banner_text, render_maps);
   Points.PointDrawRate =
       NextPointDrawRate(Points.PointDrawRate, points.markers, placing_ms + points.milliseconds);
   Transform.LastPaintMs = static_cast<int>(Ticks() - start);

@@ -116,19 +116,27 @@ void MapView::CollectVisiblePoints(const PixelRect& map_area) {
     if (on_screen) ++on_screen_count;
 
     const bool in_reach = IsAlertNear(*point, gps, Fix.Speed, kAlertTestKm);
-    if (point != &gps && Fix.HasPosition) {
-      if (on_screen || in_reach) Measure(*point, gps, Live);
-      if (ProximityAlertFires(*point, in_reach, Fix)) {
-        point->AttachedAlert->PlaySound(ProgramFolder, point->GetVoiceFileName());
-        SetStatusMessage(L"Alert:", point->Name);
-      }
-    }
+    if (point != &gps && Fix.HasPosition && (on_screen || in_reach)) Measure(*point, gps, Live);
 
     const bool shown_anywhere =
         point == &gps || point == Navigation.RouteTarget || (hidden && in_reach);
     if (shown_anywhere) Place(*point, projector);
     point->Flags.Set(PointVisible, on_screen || shown_anywhere);
     if (on_screen || shown_anywhere) Points.VisiblePointsList.push_back(point);
+  }
+}
+
+// The near points are measured already, those in reach of their alert included.
+void MapView::CheckProximityAlerts() {
+  const Point& gps = *Points.Gps;
+  if (!Fix.HasPosition) return;
+  for (Point* point : Points.NearPointsList) {
+    if (point == &gps) continue;
+    const bool in_reach = IsAlertNear(*point, gps, Fix.Speed, kAlertTestKm);
+    if (ProximityAlertFires(*point, in_reach, Fix)) {
+      point->AttachedAlert->PlaySound(ProgramFolder, point->GetVoiceFileName());
+      SetStatusMessage(L"Alert:", point->Name);
+    }
   }
 }
 

@@ -76,7 +76,10 @@ class LiveView {
     view.AddLiveFix(fix);
   }
 
-  void Paint() { view.Paint(&canvas, kClient, banner, true); }
+  void Paint() {
+    view.UpdateView(kClient);
+    view.Paint(canvas, kClient, banner, true);
+  }
 
   // The box that fitting is given, and the one of the display nodes where they now are.
   std::pair<FitExtent, FitExtent> RotatedBoxes() {

@@ -268,17 +268,31 @@ TEST_F(Overlays, TheGaugeShowsTheSignalOfACurrentFixAndCrossesAClosedPort) {
   EXPECT_GT(Count(gauge, kRed), 30);
 }
 
-TEST_F(Overlays, TheUpdatesNewsReplacesTheBannerEvenWithoutACanvas) {
+// However often the screen is painted, only the update judges the alarms and the navigation, and
+// it leaves its news for the banner, and nothing of the paint's own.
+TEST_F(Overlays, OnlyTheUpdateJudgesAlarmsAndNavigation) {
   StandAt(0, 0);
   view.NavigateTo(view.AddToRoute(&AddPoint(L"Hut", 0, 500)));
-  banner = L"Hello";
-  view.Paint(nullptr, kClient, banner, false);
-  EXPECT_EQ(banner, L"Hello");
+  view.Alerts.Drift.Set(L"Alarme", 0.1f, 5);
+  view.Alerts.Drift.Anchor.SetLatLon(Place(0, 0).Latitude, Place(0, 0).Longitude);
+  view.ArmDriftAlarm();
+  view.UpdateView(kClient);
+  EXPECT_EQ(view.StatusMessage, L"");
   EXPECT_EQ(view.Painting.MarkerScreenY, NoValue);
 
   StandAt(0, 490);
-  view.Paint(nullptr, kClient, banner, false);
-  EXPECT_EQ(banner, L"End of\nnavigation");
+  for (int second = 0; second < 10; ++second) {
+    clock.Advance(1000);
+    view.Paint(canvas, kClient, banner, true);
+  }
+  EXPECT_TRUE(view.Navigation.IsNavigating());
+  EXPECT_EQ(view.Alerts.Drift.NextBeepTime, 0);
+  EXPECT_EQ(banner, L"");
+
+  view.UpdateView(kClient);
+  EXPECT_EQ(view.StatusMessage, L"End of\nnavigation");
+  EXPECT_FALSE(view.Navigation.IsNavigating());
+  EXPECT_NE(view.Alerts.Drift.NextBeepTime, 0);
 }
 
 TEST_F(Overlays, OnlyAlertsAreAnnouncedInRed) {
@@ -333,7 +347,10 @@ TEST_F(Overlays, ThePointRateLeavesOutTheWaitForTheLocks) {
   std::thread painter;
   {
     const auto receiver = view.LockTracks();
-    painter = std::thread([&] { view.Paint(&canvas, kClient, banner, true); });
+    painter = std::thread([&] {
+      view.UpdateView(kClient);
+      view.Paint(canvas, kClient, banner, true);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     clock.Advance(1000);
   }
@@ -360,7 +377,8 @@ TEST_F(Overlays, PaintsAndGraphsSurviveFixesThatTrimTheTrackUnderThem) {
   for (int paint = 0; paint < 50 || fixes < 1000; ++paint) {
     view.PressButton(paint % 3 ? OnScreenButton::kReplay : OnScreenButton::kSelection);
     view.OnDrag(kClient, -20, 0);
-    view.Paint(&canvas, kClient, banner, true);
+    view.UpdateView(kClient);
+    view.Paint(canvas, kClient, banner, true);
     view.DrawTrackGraph(&canvas, kClient, {.Series = {GraphSeries::kSpeed}}, position);
     if (paint % 7 == 0) view.CropTrackToSelection();
     // Locks are not fair: without a pause the painter can take the track lock again at once, and

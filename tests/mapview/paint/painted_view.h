@@ -68,7 +68,9 @@ class PaintedView : public testing::Test {
 
   void Paint(bool render_maps = true) {
     clock.Advance(1000);
-    view.Paint(&canvas, kClient, banner, render_maps);
+    view.UpdateView(kClient);
+    if (!view.StatusMessage.empty()) banner = view.StatusMessage;
+    view.Paint(canvas, kClient, banner, render_maps);
   }
 
   // Where a place is drawn while the view is north up and centred on 0, 0.
