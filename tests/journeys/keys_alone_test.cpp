@@ -63,6 +63,34 @@ TEST_F(KeysAlone, EnterOnAChosenPointMakesItTheSimpleRoute) {
   EXPECT_TRUE(IsOnMap()) << ui->Describe();
 }
 
+TEST_F(KeysAlone, TheArrowsMoveThroughAGridOfButtonsByRowAndColumn) {
+  struct Move {
+    Key key;
+    const wchar_t* lands_on;
+  };
+  const auto follow = [&](std::initializer_list<Move> moves) {
+    for (const auto& [key, lands_on] : moves) {
+      ui->PressKey(key);
+      ASSERT_EQ(ui->Text(ui->FocusedId()), lands_on) << ui->Describe();
+    }
+  };
+  device.model = kPocketPc;
+  Start();
+  OpenMainMenu();
+  ASSERT_EQ(ui->Text(ui->FocusedId()), L"List points");
+  follow({{Key::kDown, L"Track"},
+          {Key::kRight, L"Tools"},
+          {Key::kUp, L"Navigation"},
+          {Key::kLeft, L"List points"},
+          {Key::kDown, L"Track"},
+          {Key::kDown, L"About"}});
+  ui->PressKey(Key::kUp);
+  ui->PressKey(Key::kRight);
+  ui->PressKey(Key::kEnter);
+  ASSERT_EQ(ui->Title(), L"Tools");
+  follow({{Key::kDown, L"Statistics"}, {Key::kDown, L"Graphics"}, {Key::kRight, L"Drift alarm"}});
+}
+
 TEST_F(KeysAlone, ADropDownOpensOnlyWhenAskedAndTakesUpAndDownWhileOpen) {
   using export_forms::kFormatList;
   device.model = kSmallSmartphone;

@@ -160,7 +160,7 @@ TEST_F(Executable, ALostDisplayEndsItWithoutAnAbortAndLosesNoFix) {
 TEST_F(Executable, EnterOpensTheMainMenuWhereTheKeysReachQuit) {
   StartWithReceiver();
   Record(1);
-  PressKeys({"Return", "Up", "Up", "Return", "Return"});
+  PressKeys({"Return", "Up", "Left", "Return", "Return"});
   EXPECT_EQ(program->Wait(), 0);
 }
 

@@ -16,9 +16,11 @@ using DialogResult = std::intptr_t;
 // A handle of a modal dialog. It fills the screen between the title bar and its soft keys, and
 // covers the dialog that opened it. UI thread only, but for what Window allows.
 //
-// Keys: Tab, Up and Down move the focus; Left and Right step a drop list or a scroll bar; Enter
-// works the focused button, box or drop list, opens or closes the selected group of a tree (an
-// entry without children is the dialog's to act on), and elsewhere presses the default button.
+// Keys: Tab, Up and Down move the focus, and from a button each arrow moves it to the button that
+// lies in its direction (in tab order when none does); Left and Right step a drop list or a scroll
+// bar; Enter works the focused button, box or drop list, opens or closes the selected group of a
+// tree (an entry without children is the dialog's to act on), and elsewhere presses the default
+// button.
 class Dialog : public Window {
  public:
   constexpr Dialog() = default;

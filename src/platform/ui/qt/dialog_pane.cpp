@@ -114,6 +114,33 @@ void DialogPane::StepFocus(int direction) {
   }
 }
 
+bool DialogPane::FocusToward(Key arrow) {
+  // The buttons that stand for drawn boxes have no place of their own.
+  const auto is_placed_button = [](ControlWidget& control) {
+    return control.Kind() == ControlKind::kButton && !control.Widget().geometry().isEmpty();
+  };
+  if (!focused_ || !is_placed_button(*focused_)) return false;
+  std::vector<ControlWidget*> buttons;
+  for (const auto& control : controls_) {
+    if (!control->TakesFocus()) continue;
+    // Only a menu of buttons is a grid: in a form the arrows keep to the order of its fields.
+    if (!is_placed_button(*control)) return false;
+    buttons.push_back(control.get());
+  }
+  // Up and Down go down the columns one after the other, Left and Right along the rows: the next
+  // button in line is the one in the arrow's direction, and one arrow alone reaches every button.
+  const bool by_rows = arrow == Key::kLeft || arrow == Key::kRight;
+  std::ranges::sort(buttons, {}, [by_rows](ControlWidget* control) {
+    const QPoint centre = control->Widget().geometry().center();
+    return by_rows ? std::pair(centre.y(), centre.x()) : std::pair(centre.x(), centre.y());
+  });
+  const int count = static_cast<int>(buttons.size());
+  const int here = static_cast<int>(std::ranges::find(buttons, focused_) - buttons.begin());
+  const int step = arrow == Key::kRight || arrow == Key::kDown ? 1 : -1;
+  Focus(*buttons[(here + step + count) % count], Qt::TabFocusReason);
+  return true;
+}
+
 void DialogPane::SetFocusOrder(std::span<const int> ids) {
   std::vector<std::size_t> places;
   std::vector<ControlWidget*> moved;
@@ -146,9 +173,13 @@ bool DialogPane::HandleKey(Key key, const QKeyEvent& event) {
   switch (key) {
     case Key::kTab: StepFocus(event.key() == Qt::Key_Backtab ? -1 : 1); return true;
     case Key::kUp:
-    case Key::kLeft: StepFocus(-1); return true;
+    case Key::kLeft:
+      if (!FocusToward(key)) StepFocus(-1);
+      return true;
     case Key::kDown:
-    case Key::kRight: StepFocus(1); return true;
+    case Key::kRight:
+      if (!FocusToward(key)) StepFocus(1);
+      return true;
     case Key::kEnter: PressButton(DefaultId()); return true;
     case Key::kEscape: PressButton(EscapeId()); return true;
     default: return !IsInitialised();

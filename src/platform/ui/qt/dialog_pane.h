@@ -45,6 +45,9 @@ class DialogPane : public Pane {
 
  private:
   void FocusFirst();
+  // From a button, an arrow goes to the button that lies in its direction, as in a grid of
+  // buttons. False when the focus is elsewhere or no button lies that way.
+  bool FocusToward(Key arrow);
   int EscapeId() const;
   int DefaultId() const;
   void PressButton(int id);
