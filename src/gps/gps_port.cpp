@@ -158,19 +158,20 @@ void GpsPort::WriteRecord(BufferedFile& file) const {
                          CommandRateIndex.load(), GpsPortFlags.Stored()));
 }
 
-bool GpsPort::ReadRecord(std::string_view line) {
+LineRead GpsPort::ReadRecord(std::string_view line) {
   const auto fields = FieldsAfterTag(line, "Serial6|");
-  if (!fields) return false;
+  if (!fields) return LineRead::kNotMine;
   int number = 0;
   int read_rate = 0;
   int command_rate = 0;
   Flags<GpsPortFlag> flags;
-  ReadRecordFields(*fields, kRecordSeparator, number, read_rate, command_rate, flags);
+  const FieldsRead read =
+      ReadRecordFields(*fields, kRecordSeparator, number, read_rate, command_rate, flags);
   PortNumber = number;
   ReadRateIndex = WithinRates(read_rate);
   CommandRateIndex = WithinRates(command_rate);
   GpsPortFlags.Assign(flags.Value() & ~kRetiredFlag);
-  return true;
+  return read.verdict;
 }
 
 }  // namespace wexa

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/flags.h"
+#include "core/records/line_read.h"
 #include "platform/system/bluetooth.h"
 
 namespace wexa {
@@ -82,9 +83,9 @@ class GpsPort {
   bool SetStaticNav(bool on);
   bool SaveAndSetStaticNav(int& saved, bool on);
 
-  // The "Serial6|" line of the configuration. Reading gives true when the line was that record.
+  // The "Serial6|" line of the configuration. Reading says what it made of a line.
   void WriteRecord(BufferedFile& file) const;
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
 
  private:
   class Command;

@@ -101,13 +101,13 @@ void NmeaParser::WriteRecord(BufferedFile& file) const {
   file.WriteText(Sprintf("NMEA2|%d|%0.1f|\n", state.NmeaFlags.Stored(), state.GeoidSeparation));
 }
 
-bool NmeaParser::ReadRecord(std::string_view line) {
+LineRead NmeaParser::ReadRecord(std::string_view line) {
   const auto fields = FieldsAfterTag(line, "NMEA2|");
-  if (!fields) return false;
+  if (!fields) return LineRead::kNotMine;
   const std::lock_guard lock(GpsDataLock);
-  ReadRecordFields(*fields, kRecordSeparator, NmeaFlags, GeoidSeparation);
+  const FieldsRead read = ReadRecordFields(*fields, kRecordSeparator, NmeaFlags, GeoidSeparation);
   ForgetReceiver();
-  return true;
+  return read.verdict;
 }
 
 }  // namespace wexa

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/records/line_read.h"
 #include "gps/nmea_sentence.h"
 #include "gps/nmea_state.h"
 #include "gps/nmea_talker.h"
@@ -32,9 +33,9 @@ class NmeaParser : public NmeaState {
   // The receiver said nothing for a while: whatever it said of the latest second is all.
   void ReceiverPaused();
 
-  // The "NMEA2|" line of the configuration. Reading gives true when the line was that record.
+  // The "NMEA2|" line of the configuration. Reading says what it made of a line.
   void WriteRecord(BufferedFile& file) const;
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
 
  private:
   enum class Kind { kGga, kRmc, kVtg, kGsv, kGsa };

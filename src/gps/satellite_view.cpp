@@ -133,14 +133,15 @@ void SatelliteView::WriteRecord(BufferedFile& file) const {
                          DomeTilt, ViewHeading));
 }
 
-bool SatelliteView::ReadRecord(std::string_view line) {
+LineRead SatelliteView::ReadRecord(std::string_view line) {
   const auto fields = FieldsAfterTag(line, "SatDsp|");
-  if (!fields) return false;
+  if (!fields) return LineRead::kNotMine;
   int mode = 0;
-  ReadRecordFields(*fields, kRecordSeparator, ScreenSetting, mode, DomeTurn, DomeTilt, ViewHeading);
+  const FieldsRead read = ReadRecordFields(*fields, kRecordSeparator, ScreenSetting, mode, DomeTurn,
+                                           DomeTilt, ViewHeading);
   SetMode(mode);
   UpdateRotation();
-  return true;
+  return read.verdict;
 }
 
 }  // namespace wexa

@@ -7,6 +7,7 @@
 
 #include "core/drawing/offscreen_bitmap.h"
 #include "core/no_value.h"
+#include "core/records/line_read.h"
 #include "gps/satellite_table.h"
 
 namespace wexa {
@@ -47,9 +48,9 @@ class SatelliteView {
   void Draw(Canvas& target, const PixelRect& area, const NmeaState& receiver,
             const SkyViewInput& input);
 
-  // The "SatDsp|" line of the configuration. Reading gives true when the line was that record.
+  // The "SatDsp|" line of the configuration. Reading says what it made of a line.
   void WriteRecord(BufferedFile& file) const;
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
 
  private:
   void UpdateRotation();

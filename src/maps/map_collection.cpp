@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/records/line_check.h"
-
 namespace wexa {
 
 MapCollection::MapCollection() = default;
@@ -24,13 +22,13 @@ void MapCollection::AddMap(std::shared_ptr<RasterMap> map) {
   maps_.push_back(std::move(map));
 }
 
-bool MapCollection::AddMapFromRecord(std::string_view text) {
-  const auto settings = ReadMapRecord(text);
-  if (!settings || !LineCheck::LineIsSound()) return false;
+LineRead MapCollection::AddMapFromRecord(std::string_view text) {
+  const MapRead read = ReadMapRecord(text);
+  if (read.read != LineRead::kTaken) return read.read;
   auto map = std::make_shared<RasterMap>();
-  map->Configure(*settings);
+  map->Configure(read.settings);
   AddMap(std::move(map));
-  return true;
+  return LineRead::kTaken;
 }
 
 void MapCollection::RemoveIf(const std::function<bool(const RasterMap&)>& doomed) {

@@ -11,6 +11,7 @@
 
 #include "core/flags.h"
 #include "core/lists/grouped_item_list.h"
+#include "core/records/line_read.h"
 #include "maps/raster_map.h"
 #include "platform/gfx/colour.h"
 
@@ -60,8 +61,8 @@ class MapCollection {
   // A new empty map, or one that was configured beforehand.
   std::shared_ptr<RasterMap> AddMap();
   void AddMap(std::shared_ptr<RasterMap> map);
-  // False when the text is not a map record, or a damaged one (LineCheck).
-  bool AddMapFromRecord(std::string_view text);
+  // What it made of the text; a map is added only when it was taken.
+  LineRead AddMapFromRecord(std::string_view text);
   void RemoveMap(const RasterMap& map);
   void RemoveEntry(int selection);
   void RemoveInternetTiles();

@@ -12,6 +12,7 @@
 
 #include "core/flags.h"
 #include "core/lists/list_item.h"
+#include "core/records/line_read.h"
 #include "maps/calibration/calibration.h"
 #include "maps/calibration/ozi_file.h"
 #include "maps/raster/map_memory.h"
@@ -185,7 +186,13 @@ class RasterMap : public ListItem {
   std::jthread loader_;
 };
 
-// Reads a "GPSBmp4|" line, or the older "GPSBmp3|"; none for any other tag.
-std::optional<MapSettings> ReadMapRecord(std::string_view line);
+// The settings hold what was read, also of a damaged line.
+struct MapRead {
+  LineRead read = LineRead::kNotMine;
+  MapSettings settings;
+};
+
+// Reads a "GPSBmp4|" line, or the older "GPSBmp3|"; any other tag is not its.
+MapRead ReadMapRecord(std::string_view line);
 
 }  // namespace wexa

@@ -19,10 +19,10 @@ void RasterMap::WriteRecord(BufferedFile& file) const {
       std::min<std::int64_t>(map.Memory, std::numeric_limits<std::int32_t>::max())));
 }
 
-std::optional<MapSettings> ReadMapRecord(std::string_view line) {
+MapRead ReadMapRecord(std::string_view line) {
   const auto old_fields = FieldsAfterTag(line, "GPSBmp3|");
   const auto fields = old_fields ? old_fields : FieldsAfterTag(line, "GPSBmp4|");
-  if (!fields) return std::nullopt;
+  if (!fields) return {};
 
   MapSettings map;
   RecordLine record(*fields, kRecordSeparator);
@@ -33,14 +33,14 @@ std::optional<MapSettings> ReadMapRecord(std::string_view line) {
     record.Read(corner.Latitude);
     record.Read(corner.Longitude);
   }
-  if (old_fields) return map;
+  if (old_fields) return {.read = record.Verdict(), .settings = map};
 
   int memory = 0;
   for (int* field : {&map.Size.Width, &map.Size.Height, &map.Size.BytesPerPixel, &memory}) {
     record.Read(*field);
   }
   map.Memory = memory;
-  return map;
+  return {.read = record.Verdict(), .settings = map};
 }
 
 }  // namespace wexa

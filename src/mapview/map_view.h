@@ -43,7 +43,10 @@ enum class WithSound { kNo, kYes };
 // kReuseEqual updates a listed point of the same name, group and position; kKeepEqual leaves it
 // as it is.
 enum class MergeMode { kAlwaysAdd, kReuseEqual, kKeepEqual };
-enum class RoutePointRead { kAddedPoint = -1, kNoRoutePoint = 0, kExistingPoint = 1 };
+enum class RoutePointRead { kAddedPoint = -1, kNoRoutePoint = 0, kExistingPoint = 1, kDamaged = 2 };
+
+// What the reader of route points made of the line.
+LineRead LineReadOf(RoutePointRead read);
 
 // What ApplyGroupStyle copies.
 enum GroupStyleFlag : std::uint32_t {
@@ -287,14 +290,14 @@ class MapView {
   void WriteMapRecords(BufferedFile& file) const;
   void WritePoints(BufferedFile& file) const;
   void WriteRoute(BufferedFile& file) const;
-  // True when the line, of the configuration or the maps file, was the view's. Both of these take
-  // the view lock. The group is given to a route point whose record names none.
-  bool ReadStateRecord(std::string_view line);
+  // What the view made of a line of the configuration or the maps file. Both of these take the
+  // view lock. The group is given to a route point whose record names none.
+  LineRead ReadStateRecord(std::string_view line);
   RoutePointRead ReadRoutePoint(std::string_view line, std::wstring_view group);
-  // These take the track lock, on any thread. The readers say whether they appended a point; a
-  // style replaces the record's.
+  // These take the track lock, on any thread. The readers say whether they appended a point (the
+  // text one: kTaken); a style replaces the record's.
   void WriteTrackLayer(BufferedFile& file, int layer) const;
-  bool ReadTrackPoint(std::string_view line, int layer, std::optional<ColourWord> style = {});
+  LineRead ReadTrackPoint(std::string_view line, int layer, std::optional<ColourWord> style = {});
   bool ReadBinaryTrackPoint(std::span<const std::uint8_t> bytes, int layer,
                             std::optional<ColourWord> style = {});
 
@@ -363,8 +366,8 @@ class MapView {
   void DeletePoints(const std::function<bool(const Point&)>& doomed);
   Point* TakeOutOfRoute(int index);
   void ReleaseFromRoute(std::vector<Point*> points);
-  void ReadStatus(std::string_view fields);
-  void ReadNavigationStatus(std::string_view fields);
+  LineRead ReadStatus(std::string_view fields);
+  LineRead ReadNavigationStatus(std::string_view fields);
 
   mutable std::mutex ViewLock;
   mutable std::mutex TrackLock;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/flags.h"
+#include "core/records/line_read.h"
 #include "tiles/net_tile.h"
 #include "tiles/tile_walk.h"
 
@@ -66,8 +67,10 @@ class NetMapManager {
   std::function<void()> IndexChanged;
 
   // The tile index, on the UI thread. Reading takes every line that `next_line` hands out, before
-  // the tile thread starts. Writing never waits for a download.
-  void ReadRecords(const std::function<std::optional<std::string_view>()>& next_line);
+  // the tile thread starts, and tells `judged` what it made of each. Writing never waits for a
+  // download.
+  void ReadRecords(const std::function<std::optional<std::string_view>()>& next_line,
+                   const std::function<void(LineRead)>& judged);
   void WriteRecords(BufferedFile& file) const;
 
   bool IsSourceActive(int source) const;
@@ -98,9 +101,9 @@ class NetMapManager {
   std::int64_t CachedBytes() const;
   void PublishCounts() const;
 
-  void ReadRecord(std::string_view line);
-  void ReadSettingsRecord(std::string_view fields);
-  void ReadTileRecord(std::string_view fields);
+  LineRead ReadRecord(std::string_view line);
+  LineRead ReadSettingsRecord(std::string_view fields);
+  LineRead ReadTileRecord(std::string_view fields);
 
   MapView& view_;
 

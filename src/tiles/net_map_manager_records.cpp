@@ -1,6 +1,5 @@
 #include "core/files/buffered_file.h"
 #include "core/files/paths.h"
-#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 #include "mapview/map_view.h"
@@ -11,10 +10,12 @@
 namespace wexa {
 namespace {
 
-void ReadTemplateRecord(std::string_view fields) {
+LineRead ReadTemplateRecord(std::string_view fields) {
   int source = 0;
   UrlTemplate text;
-  if (ReadRecordFields(fields, kRecordSeparator, source, text)) SetUrlTemplate(source, text);
+  const FieldsRead read = ReadRecordFields(fields, kRecordSeparator, source, text);
+  if (read.complete) SetUrlTemplate(source, text);
+  return read.verdict;
 }
 
 }  // namespace
@@ -39,20 +40,22 @@ void NetMapManager::WriteRecords(BufferedFile& file) const {
   }
 }
 
-void NetMapManager::ReadRecords(const std::function<std::optional<std::string_view>()>& next_line) {
+void NetMapManager::ReadRecords(const std::function<std::optional<std::string_view>()>& next_line,
+                                const std::function<void(LineRead)>& judged) {
   const std::lock_guard busy(NetBusy);
   const MapEditLock map_lock(view_.Maps);
-  while (const auto line = next_line()) ReadRecord(*line);
+  while (const auto line = next_line()) judged(ReadRecord(*line));
   PublishCounts();
 }
 
-void NetMapManager::ReadRecord(std::string_view line) {
-  if (const auto fields = FieldsAfterTag(line, "NetBmpMgr|")) ReadSettingsRecord(*fields);
-  if (const auto fields = FieldsAfterTag(line, "URL|")) ReadTemplateRecord(*fields);
-  if (const auto fields = FieldsAfterTag(line, "NetBmp|")) ReadTileRecord(*fields);
+LineRead NetMapManager::ReadRecord(std::string_view line) {
+  if (const auto fields = FieldsAfterTag(line, "NetBmpMgr|")) return ReadSettingsRecord(*fields);
+  if (const auto fields = FieldsAfterTag(line, "URL|")) return ReadTemplateRecord(*fields);
+  if (const auto fields = FieldsAfterTag(line, "NetBmp|")) return ReadTileRecord(*fields);
+  return LineRead::kNotMine;
 }
 
-void NetMapManager::ReadSettingsRecord(std::string_view fields) {
+LineRead NetMapManager::ReadSettingsRecord(std::string_view fields) {
   int displayed = 0;
   int active = 0;
   std::wstring folder;
@@ -70,9 +73,10 @@ void NetMapManager::ReadSettingsRecord(std::string_view fields) {
   if (IsTileSource(displayed)) DisplayedSource = displayed;
   ActiveSources = active;
   ValidityDays = days > 0 ? days : kDefaultValidityDays;
+  return record.Verdict();
 }
 
-void NetMapManager::ReadTileRecord(std::string_view fields) {
+LineRead NetMapManager::ReadTileRecord(std::string_view fields) {
   TileAddress address;
   int file_size = 0;
   int age = 0;
@@ -80,14 +84,14 @@ void NetMapManager::ReadTileRecord(std::string_view fields) {
   for (int* field : {&address.X, &address.Y, &address.Level, &address.Source, &file_size, &age}) {
     record.Read(*field);
   }
-  if (!record.IsComplete() || !address.IsValid()) return;
+  if (!record.IsComplete() || !address.IsValid()) return record.Verdict();
 
   // Older files end here.
   bool enabled = false;
   DayStamp download_time = 0;
   record.Read(enabled);
   record.Read(download_time);
-  if (!LineCheck::LineIsSound()) return;
+  if (record.Verdict() != LineRead::kTaken) return LineRead::kDamaged;
 
   NetTile tile(address);
   tile.FileSize = file_size;
@@ -95,6 +99,7 @@ void NetMapManager::ReadTileRecord(std::string_view fields) {
   RegisterTile(tile, record.IsComplete() ? enabled : address.Source == DisplayedSource);
   tile.Map->TileAge = age;
   AddTile(std::move(tile));
+  return LineRead::kTaken;
 }
 
 }  // namespace wexa

@@ -5,7 +5,6 @@
 #include "core/files/buffered_file.h"
 #include "core/files/folders.h"
 #include "core/records/binary_record.h"
-#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "support/temp_device.h"
 
@@ -107,13 +106,13 @@ TEST(RecordLines, AShortLineClearsWhatItLacks) {
   int number = 5;
   float real = 5;
   std::wstring text = L"old";
-  EXPECT_TRUE(ReadRecordFields("12|3.5|7|", '|', number, real));
+  EXPECT_TRUE(ReadRecordFields("12|3.5|7|", '|', number, real).complete);
   EXPECT_EQ(real, 3.5f);
-  EXPECT_TRUE(ReadRecordFields("13\r\n", '|', number));
+  EXPECT_TRUE(ReadRecordFields("13\r\n", '|', number).complete);
   EXPECT_EQ(number, 13);
-  EXPECT_FALSE(ReadRecordFields("14|\n", '|', number, real, text));
+  EXPECT_FALSE(ReadRecordFields("14|\n", '|', number, real, text).complete);
   EXPECT_EQ(std::tie(number, real, text), std::tuple(14, 0.0f, L""));
-  EXPECT_FALSE(ReadRecordFields("3|", '|', text));
+  EXPECT_FALSE(ReadRecordFields("3|", '|', text).complete);
 }
 
 TEST(RecordLines, CountedTextMayHoldSeparatorsEvenWhereItIsCut) {
@@ -138,12 +137,13 @@ TEST(RecordLines, BareTextMayBeQuotedAndKeepsAFinalAccent) {
   std::wstring name, town;
   double latitude = 0;
   EXPECT_TRUE(ReadRecordFields(" \"Paris, nord\" ,48.85, Caf\xE9\r\n", ',', BareText{name},
-                               latitude, BareText{town}));
+                               latitude, BareText{town})
+                  .complete);
   EXPECT_EQ(std::tie(name, latitude, town), std::tuple(L"Paris, nord", 48.85, L"Café"));
 }
 
-// The values read stay as above; the check tells whether the line was as a writer writes it.
-TEST(RecordLines, TheCheckTellsALineThatNoWriterWrote) {
+// The values read stay as above; the verdict tells whether the line was as a writer writes it.
+TEST(RecordLines, TheVerdictTellsALineThatNoWriterWrote) {
   const struct {
     std::string_view line;
     bool sound;
@@ -152,15 +152,14 @@ TEST(RecordLines, TheCheckTellsALineThatNoWriterWrote) {
       {"12|3.5x|2|ab|\n", false}, {"12||2|ab|\n", false},     {"12|3.5|3|ab|\n", false},
       {"12|3.5|-1||\n", false},   {"12|3.5|2|abc|\n", false}, {"12|3.5|2|ab|7|\n", false},
   };
-  LineCheck check;
   for (const auto& [line, sound] : cases) {
     int number = 0;
     float real = 0;
     std::wstring text;
-    ReadRecordFields(line, '|', number, real, text);
-    EXPECT_EQ(check.TakeVerdict(), sound) << line;
+    EXPECT_EQ(ReadRecordFields(line, '|', number, real, text).verdict,
+              sound ? LineRead::kTaken : LineRead::kDamaged)
+        << line;
   }
-  EXPECT_FALSE(check.TakeVerdict()) << "no reader took the line";
 }
 
 TEST(BinaryRecords, AreLittleEndianAndMustFitExactly) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -82,8 +83,9 @@ class ItemRecords : public ::testing::Test {
   void ExpectLinesSurvive() {
     Alert read_alert;
     DriftAlarm drift;
-    ASSERT_TRUE(point.ReadRecord(kPointLine) && track_point.ReadTextRecord(kTrackLine) &&
-                read_alert.ReadRecord(kAlertLine) && drift.ReadRecord(kDriftLine));
+    ASSERT_THAT((std::array{point.ReadRecord(kPointLine), track_point.ReadTextRecord(kTrackLine),
+                            read_alert.ReadRecord(kAlertLine), drift.ReadRecord(kDriftLine)}),
+                testing::Each(LineRead::kTaken));
     point.AttachedAlert = &alert;
     EXPECT_EQ(Saved(point), kPointLine);
     EXPECT_EQ(Saved(track_point), kTrackLine);
@@ -105,7 +107,8 @@ TEST_F(ItemRecords, LinesSurviveByteForByte) {
   EXPECT_EQ(point.Comment, L"a\r\nb");
   EXPECT_EQ(point.GetDisplayMode(), PointDisplayMode::kSecondary);
   EXPECT_EQ(track_point.Altitude, -35.5f);
-  EXPECT_FALSE(point.ReadRecord(kTrackLine) || track_point.ReadTextRecord(kPointLine));
+  EXPECT_EQ(point.ReadRecord(kTrackLine), LineRead::kNotMine);
+  EXPECT_EQ(track_point.ReadTextRecord(kPointLine), LineRead::kNotMine);
 }
 
 TEST_F(ItemRecords, NothingChangesUnderADecimalCommaLocale) {
@@ -147,7 +150,7 @@ TEST_F(ItemRecords, ALetterThatLatin1LacksIsStoredAsAQuestionMark) {
   point.SetName(L"5 € 🛰");
   Point from_text;
   Point from_binary;
-  ASSERT_TRUE(from_text.ReadRecord(Saved(point)));
+  ASSERT_EQ(from_text.ReadRecord(Saved(point)), LineRead::kTaken);
   ASSERT_TRUE(from_binary.ReadBinaryRecord(Packed(point)));
   EXPECT_EQ(from_text.Name, L"5 ? ?");
   EXPECT_EQ(from_binary.Name, L"5 ? ?");
@@ -184,7 +187,7 @@ TEST_F(ItemRecords, AZoneOffsetKeepsItsMinutesAndAWholeHourItsStoredForm) {
     SCOPED_TRACE(stored);
     const std::string line =
         Sprintf("Trc5|0.01|-0.2|5.25|-35.50|350|41.5|1|0|0|3549.5|%s|", stored);
-    ASSERT_TRUE(track_point.ReadTextRecord(line));
+    ASSERT_EQ(track_point.ReadTextRecord(line), LineRead::kTaken);
     EXPECT_EQ(track_point.ZoneOffset, minutes);
     EXPECT_THAT(Saved(track_point), testing::EndsWith(Sprintf("|%s|\n", stored)));
 
@@ -215,7 +218,7 @@ TEST_F(ItemRecords, OlderTrackLinesAreConverted) {
   };
   for (const auto& [line, longitude, signal, time] : cases) {
     SCOPED_TRACE(line);
-    ASSERT_TRUE(track_point.ReadTextRecord(line));
+    ASSERT_EQ(track_point.ReadTextRecord(line), LineRead::kTaken);
     EXPECT_NEAR(track_point.Longitude, longitude, 1e-15);
     EXPECT_EQ(std::tie(track_point.Signal, track_point.Time), std::tie(signal, time));
     EXPECT_EQ(track_point.MergedFixCount, 2);
@@ -231,23 +234,24 @@ TEST_F(ItemRecords, StoredValuesAreBroughtIntoRange) {
   EXPECT_EQ(read.ColourIndex, kColourCount - 1);
   EXPECT_EQ(read.Comment.size(), 4095u);
 
-  ASSERT_TRUE(read.ReadRecord("GPSCoord|1|A|1|2|1|-4|"));
+  ASSERT_EQ(read.ReadRecord("GPSCoord|1|A|1|2|1|-4|"), LineRead::kTaken);
   EXPECT_EQ(read.ColourIndex, 0);
   EXPECT_NE(read.Id, 0);
 
-  ASSERT_TRUE(track_point.ReadTextRecord("Trc5|0|0|0|0|-10|100.5|-3|0|511|"));
+  ASSERT_EQ(track_point.ReadTextRecord("Trc5|0|0|0|0|-10|100.5|-3|0|511|"), LineRead::kTaken);
   EXPECT_EQ(track_point.Style, MakeColourWord(kColourCount - 1, 2));
   EXPECT_EQ(std::tie(track_point.Course, track_point.Signal, track_point.MergedFixCount),
             std::tuple(350, 0.0f, 1));
 
-  ASSERT_TRUE(alert.ReadRecord("Alert|4|Fast|0||90.00|805306368|"));
+  ASSERT_EQ(alert.ReadRecord("Alert|4|Fast|0||90.00|805306368|"), LineRead::kTaken);
   EXPECT_EQ(alert.Threshold, 90);
   EXPECT_TRUE(alert.AlertFlags.Has(AlertRising));
 
   // A period of 0 would sound the anchor alarm on every tick.
   DriftAlarm drift;
   for (const std::string_view period : {"0", "-5"}) {
-    ASSERT_TRUE(drift.ReadRecord("DstAlert|6|Alarme|150.00|1|" + std::string(period) + "|"));
+    ASSERT_EQ(drift.ReadRecord("DstAlert|6|Alarme|150.00|1|" + std::string(period) + "|"),
+              LineRead::kTaken);
     EXPECT_EQ(drift.PeriodSeconds, DriftAlarm().PeriodSeconds);
   }
 }

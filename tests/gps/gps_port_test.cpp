@@ -249,8 +249,8 @@ TEST_F(GpsPortTest, ACommandThatCannotBeSentFails) {
 }
 
 TEST_F(GpsPortTest, TheRecordKeepsBothRatesInsideTheTable) {
-  EXPECT_FALSE(port.ReadRecord("Serial5|1|1|1|1|\n"));
-  EXPECT_TRUE(port.ReadRecord("Serial6|13|9|-2|4103|\n"));
+  EXPECT_EQ(port.ReadRecord("Serial5|1|1|1|1|\n"), LineRead::kNotMine);
+  EXPECT_EQ(port.ReadRecord("Serial6|13|9|-2|4103|\n"), LineRead::kTaken);
   BufferedFile file;
   ASSERT_TRUE(file.Open(L"\\config", BufferedFile::kWriteText));
   port.WriteRecord(file);

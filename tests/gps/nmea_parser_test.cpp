@@ -469,8 +469,8 @@ TEST_F(NmeaParserTest, TakesTheRateFromTheStartUpText) {
 
 TEST_F(NmeaParserTest, TheRecordKeepsOnlyTheOptions) {
   const TempDevice device;
-  EXPECT_FALSE(parser.ReadRecord("NMEA|0|1.0|\n"));
-  EXPECT_TRUE(parser.ReadRecord("NMEA2|895|-12.34|\n"));
+  EXPECT_EQ(parser.ReadRecord("NMEA|0|1.0|\n"), LineRead::kNotMine);
+  EXPECT_EQ(parser.ReadRecord("NMEA2|895|-12.34|\n"), LineRead::kTaken);
   BufferedFile file;
   ASSERT_TRUE(file.Open(L"\\config", BufferedFile::kWriteText));
   parser.WriteRecord(file);

@@ -137,7 +137,7 @@ TEST_F(SatelliteViewTest, TheRecordsAnglesAreBroughtIntoRange) {
   BufferedFile file;
   ASSERT_TRUE(file.Open(L"\\config", BufferedFile::kWriteText));
   for (const char* line : {"SatDsp|1|2|380.0|120.0|400|\n", "SatDsp|0|7|-1e300|-5|-10|\n"}) {
-    EXPECT_TRUE(view.ReadRecord(line));
+    EXPECT_EQ(view.ReadRecord(line), LineRead::kTaken);
     view.WriteRecord(file);
   }
   ASSERT_TRUE(file.Close());

@@ -46,12 +46,12 @@ TEST_F(RasterMapTest, ReadsItsHeaderAndSurvivesItsRecord) {
 
   for (const std::string& line : {device_.Read(L"\\maps.txt"), "GPSBmp3|" + fields,
                                   "GPSBmp4|" + fields + "-5|2000000000|7|0|"}) {
-    ASSERT_TRUE(maps_.AddMapFromRecord(line));
+    ASSERT_EQ(maps_.AddMapFromRecord(line), LineRead::kTaken);
     const MapSettings read = maps_.AllMaps().back()->Settings();
     EXPECT_EQ(read.Size, (MapImageSize{64, 64, 1})) << line;
     EXPECT_EQ(read.Corners[kTopRight].Longitude, 1);
   }
-  EXPECT_FALSE(maps_.AddMapFromRecord("GPSBmp5|" + fields));
+  EXPECT_EQ(maps_.AddMapFromRecord("GPSBmp5|" + fields), LineRead::kNotMine);
 }
 
 TEST_F(RasterMapTest, RendersNorthUpAndTurnedInBothDepths) {

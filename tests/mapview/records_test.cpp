@@ -44,10 +44,10 @@ TEST_F(ViewRecords, StateIsWrittenAsItWasRead) {
            "DIZEvi|NavStatus3|20.00|3|pop|90|\n",
            "DIZEvi|DAlert|DstAlert|3|pop|150.00|0|9|\n",
        }) {
-    EXPECT_TRUE(view.ReadStateRecord(line));
+    EXPECT_EQ(view.ReadStateRecord(line), LineRead::kTaken);
     text += line;
   }
-  EXPECT_FALSE(view.ReadStateRecord("DIZEvi|Status9|1|"));
+  EXPECT_EQ(view.ReadStateRecord("DIZEvi|Status9|1|"), LineRead::kNotMine);
   Update();
   EXPECT_EQ(State(), text);
   EXPECT_EQ(view.GpsPoint().Latitude, 45);
@@ -85,8 +85,10 @@ TEST_F(ViewRecords, TracksComeBackFromTextAndBinaryFiles) {
 
   Written(write);
   ASSERT_TRUE(file.Open(kPath, BufferedFile::kRead));
-  for (std::string line; file.ReadShortLine(line);) EXPECT_TRUE(view.ReadTrackPoint(line, 1, 5));
-  EXPECT_FALSE(view.ReadTrackPoint("DIZEvi|Trace|Trc9|1|", 1));
+  for (std::string line; file.ReadShortLine(line);) {
+    EXPECT_EQ(view.ReadTrackPoint(line, 1, 5), LineRead::kTaken);
+  }
+  EXPECT_EQ(view.ReadTrackPoint("DIZEvi|Trace|Trc9|1|", 1), LineRead::kNotMine);
 
   Written(write, BufferedFile::kWriteBinary);
   ASSERT_TRUE(file.Open(kPath, BufferedFile::kRead));

@@ -60,9 +60,11 @@ class NetMapManagerTest : public testing::Test {
     BufferedFile file;
     ASSERT_TRUE(file.Open(kIndex, BufferedFile::kRead));
     std::string line;
-    manager_->ReadRecords([&] {
-      return file.ReadLongLine(line) ? std::optional<std::string_view>(line) : std::nullopt;
-    });
+    manager_->ReadRecords(
+        [&] {
+          return file.ReadLongLine(line) ? std::optional<std::string_view>(line) : std::nullopt;
+        },
+        [](LineRead) {});
   }
 
   std::string SavedIndex() const {

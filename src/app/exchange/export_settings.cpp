@@ -24,16 +24,18 @@ void ExportSettings::WriteRecord(BufferedFile& file) const {
                          ShiftNorthKm * kMetresPerKm));
 }
 
-bool ExportSettings::ReadRecord(std::string_view line) {
+LineRead ExportSettings::ReadRecord(std::string_view line) {
+  FieldsRead read{};
   if (const auto fields = FieldsAfterTag(line, "Export3|")) {
-    ReadRecordFields(*fields, kRecordSeparator, TrackFormatChoice, TrackDialogFlags, TrackColour,
-                     PointsFormatChoice, PointsDialogFlags, PointSelection, RouteFormatChoice,
-                     RouteDialogFlags, RouteColour, ShiftEastKm, ShiftNorthKm);
+    read = ReadRecordFields(*fields, kRecordSeparator, TrackFormatChoice, TrackDialogFlags,
+                            TrackColour, PointsFormatChoice, PointsDialogFlags, PointSelection,
+                            RouteFormatChoice, RouteDialogFlags, RouteColour, ShiftEastKm,
+                            ShiftNorthKm);
   } else if (const auto old_fields = FieldsAfterTag(line, "Export2|")) {
-    ReadRecordFields(*old_fields, kRecordSeparator, ContentFlags, FormatRow, TrackColour,
-                     PointSelection, ShiftEastKm, ShiftNorthKm);
+    read = ReadRecordFields(*old_fields, kRecordSeparator, ContentFlags, FormatRow, TrackColour,
+                            PointSelection, ShiftEastKm, ShiftNorthKm);
   } else {
-    return false;
+    return LineRead::kNotMine;
   }
   ShiftEastKm /= kMetresPerKm;
   ShiftNorthKm /= kMetresPerKm;
@@ -43,7 +45,7 @@ bool ExportSettings::ReadRecord(std::string_view line) {
   if (PointSelection < kSelectActive || PointSelection > kSelectAll) {
     PointSelection = kSelectOnTrack;
   }
-  return true;
+  return read.verdict;
 }
 
 void ExportSettings::Export(const ExportSource& source, BufferedFile& file) const {

@@ -49,9 +49,9 @@ struct ExportSource {
 // What the three export dialogs were last told, and the export in progress. UI thread only.
 class ExportSettings {
  public:
-  // The "Export3|" record of the configuration file. ReadRecord says whether the line was its.
+  // The "Export3|" record of the configuration file. ReadRecord says what it made of a line.
   void WriteRecord(BufferedFile& file) const;
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
 
   // Sets ExportMark on the points that the export takes, clears it on the others, and counts them.
   int SelectPoints(std::span<Point* const> points, const Point* excluded,

@@ -70,20 +70,21 @@ void Importer::SaveSettings(BufferedFile& file) const {
                          RouteDialog.Options.Stored(), TrackColour));
 }
 
-bool Importer::LoadSettings(std::string_view line) {
+LineRead Importer::LoadSettings(std::string_view line) {
+  FieldsRead read{};
   if (const auto fields = FieldsAfterTag(line, "Import1|")) {
-    ReadRecordFields(*fields, kRecordSeparator, TrackDialog.FormatChoice, TrackDialog.Options,
-                     PointsDialog.FormatChoice, PointsDialog.Options, RouteDialog.FormatChoice,
-                     RouteDialog.Options, TrackColour);
+    read = ReadRecordFields(*fields, kRecordSeparator, TrackDialog.FormatChoice,
+                            TrackDialog.Options, PointsDialog.FormatChoice, PointsDialog.Options,
+                            RouteDialog.FormatChoice, RouteDialog.Options, TrackColour);
   } else if (const auto old_fields = FieldsAfterTag(line, "Import|")) {
     DialogChoice last_import;  // of no dialog in particular
-    ReadRecordFields(*old_fields, kRecordSeparator, last_import.Options, last_import.FormatChoice,
-                     TrackColour);
+    read = ReadRecordFields(*old_fields, kRecordSeparator, last_import.Options,
+                            last_import.FormatChoice, TrackColour);
   } else {
-    return false;
+    return LineRead::kNotMine;
   }
   TrackColour = ClampColourWord(TrackColour);
-  return true;
+  return read.verdict;
 }
 
 }  // namespace wexa

@@ -73,9 +73,9 @@ class Importer {
   // takes a second reading; the memory taken is that of the points kept. Throws std::bad_alloc.
   static ImportResult Read(const ImportRequest& request, std::wstring_view group);
 
-  // The "Import1|" record of the configuration file. LoadSettings says whether the line was its.
+  // The "Import1|" record of the configuration file. LoadSettings says what it made of a line.
   void SaveSettings(BufferedFile& file) const;
-  bool LoadSettings(std::string_view line);
+  LineRead LoadSettings(std::string_view line);
 
   DialogChoice TrackDialog;
   DialogChoice PointsDialog;

@@ -29,21 +29,20 @@ void WriteAnchorWatch(BufferedFile& file) {
   file.WriteText(Sprintf(kAnchorWatchFormat, anchor.Latitude, anchor.Longitude, SavedStaticNav));
 }
 
-bool ReadAnchorWatch(std::string_view line) {
+LineRead ReadAnchorWatch(std::string_view line) {
   const auto fields = FieldsAfterTag(line, kAnchorWatchTag);
-  if (!fields) return false;
+  if (!fields) return LineRead::kNotMine;
   double latitude = 0;
   double longitude = 0;
   int static_nav = -1;
   // A damaged line cannot say where the anchor is.
-  if (!ReadRecordFields(*fields, kRecordSeparator, latitude, longitude, static_nav) ||
-      !IsPosition(latitude, longitude)) {
-    return true;
-  }
+  const FieldsRead read =
+      ReadRecordFields(*fields, kRecordSeparator, latitude, longitude, static_nav);
+  if (!read.complete || !IsPosition(latitude, longitude)) return read.verdict;
   MainMapView->Alerts.Drift.Anchor.SetLatLon(latitude, longitude);
   SavedStaticNav = static_nav;
   MainMapView->ViewState.Set(ViewDriftAlarm);
-  return true;
+  return read.verdict;
 }
 
 }  // namespace wexa

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/records/line_read.h"
+
 namespace wexa {
 
 class BufferedFile;
@@ -11,8 +13,8 @@ class BufferedFile;
 // without it, as every older one is, reads as not armed, and older programs pass over the line.
 
 void WriteAnchorWatch(BufferedFile& file);
-// True for the line of the anchor watch, read or not. It leaves the view with ViewDriftAlarm set,
-// and the rest of the arming to be done once the whole file is read.
-bool ReadAnchorWatch(std::string_view line);
+// Taken or damaged for the line of the anchor watch, read or not. It leaves the view with
+// ViewDriftAlarm set, and the rest of the arming to be done once the whole file is read.
+LineRead ReadAnchorWatch(std::string_view line);
 
 }  // namespace wexa

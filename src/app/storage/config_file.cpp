@@ -16,10 +16,10 @@
 namespace wexa {
 namespace {
 
-// The records of one component. `read` says whether the line was one of them.
+// The records of one component. `read` says what it made of a line.
 struct ConfigSection {
   void (*write)(BufferedFile& file);
-  bool (*read)(std::string_view line);
+  LineRead (*read)(std::string_view line);
 };
 
 template <auto& kComponent>
@@ -43,10 +43,11 @@ constexpr ConfigSection kSections[] = {
 
 std::wstring ConfigPath() { return ProgramFile(L"WexaVelmora.ini"); }
 
-void ReadConfigLine(std::string_view line) {
+LineRead ReadConfigLine(std::string_view line) {
   for (const ConfigSection& section : kSections) {
-    if (section.read(line)) return;
+    if (const LineRead read = section.read(line); read != LineRead::kNotMine) return read;
   }
+  return LineRead::kNotMine;
 }
 
 void ApplyAfterLoadRules(MapView& view) {

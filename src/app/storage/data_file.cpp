@@ -38,8 +38,9 @@ DataFileReader::DataFileReader(std::wstring_view path) {
 }
 
 std::optional<std::string_view> DataFileReader::NextLine() {
-  if (line_out_ && !check_.TakeVerdict()) damaged_ = true;
+  if (line_out_ && line_read_ != LineRead::kTaken) damaged_ = true;
   line_out_ = false;
+  line_read_ = LineRead::kNotMine;
   while (file_.ReadLongLine(line_)) {
     bytes_ += line_.size();
     if (!line_.ends_with('\n')) {
@@ -68,10 +69,10 @@ ReadOutcome DataFileReader::Outcome() const {
 }
 
 ReadOutcome ReadLines(std::wstring_view path,
-                      const std::function<void(std::string_view)>& read_line) {
+                      const std::function<LineRead(std::string_view)>& read_line) {
   const WaitCursor cursor;
   DataFileReader reader(path);
-  while (const auto line = reader.NextLine()) read_line(*line);
+  while (const auto line = reader.NextLine()) reader.Judge(read_line(*line));
   return reader.Outcome();
 }
 

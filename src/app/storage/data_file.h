@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/files/buffered_file.h"
-#include "core/records/line_check.h"
+#include "core/records/line_read.h"
 
 namespace wexa {
 
@@ -21,9 +21,9 @@ enum class ReadOutcome {
 };
 
 // Hands out the lines or records of a file, and notices whether they were all of it and made
-// sense. A text line counts only when a record reader took it, while it was handed out, and found
-// it sound; a line without its line end is not handed out at all, for its last field may have
-// been cut to another number.
+// sense. A text line counts only when the caller tells, before the next, that a record reader took
+// it; a line without its line end is not handed out at all, for its last field may have been cut
+// to another number.
 class DataFileReader {
  public:
   explicit DataFileReader(std::wstring_view path);
@@ -39,23 +39,25 @@ class DataFileReader {
 
   // The last record made no sense.
   void MarkDamaged() { damaged_ = true; }
+  // What the record readers made of the last line.
+  void Judge(LineRead read) { line_read_ = read; }
 
   // Once the end is reached.
   ReadOutcome Outcome() const;
 
  private:
   BufferedFile file_;
-  LineCheck check_;
   std::string line_;
   std::size_t count_ = 0;
   std::uint64_t bytes_ = 0;
   bool damaged_ = false;
   bool line_out_ = false;
+  LineRead line_read_ = LineRead::kNotMine;
 };
 
 // Offers every line of a text file to `read_line`, under the wait cursor.
 ReadOutcome ReadLines(std::wstring_view path,
-                      const std::function<void(std::string_view)>& read_line);
+                      const std::function<LineRead(std::string_view)>& read_line);
 
 // For start-up: the next save would replace a file that could not be read in full by the little
 // that was understood of it. This keeps it as "NAME.unread1" (2, 3, ...), or else bars that save.

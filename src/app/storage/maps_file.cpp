@@ -15,8 +15,8 @@ std::wstring MapsPath() { return ProgramFile(L"WexaVelmora.wgm"); }
 
 void LoadMapsFile() {
   const BusyBanner banner(L"Loading maps...");
-  const ReadOutcome outcome =
-      ReadLines(MapsPath(), [](std::string_view line) { MainMapView->ReadStateRecord(line); });
+  const ReadOutcome outcome = ReadLines(
+      MapsPath(), [](std::string_view line) { return MainMapView->ReadStateRecord(line); });
   SetAsideIfUnread(MapsPath(), outcome);
   StateFlags.Clear(MapsModified);
 }

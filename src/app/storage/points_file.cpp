@@ -30,8 +30,11 @@ bool ReadNextPoint(DataFileReader& reader) {
     return record.has_value();
   }
   const auto line = reader.NextLine();
-  if (line && point.ReadRecord(*line)) AddPoint(point);
-  return line.has_value();
+  if (!line) return false;
+  const LineRead read = point.ReadRecord(*line);
+  if (read == LineRead::kTaken) AddPoint(point);
+  reader.Judge(read);
+  return true;
 }
 
 }  // namespace

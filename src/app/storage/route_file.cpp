@@ -23,7 +23,9 @@ int ReplaceRoute(DataFileReader& reader, std::wstring_view group) {
     PauseForMapTrim(reader.Count());
     const auto line = reader.NextLine();
     if (!line) return added;
-    if (MainMapView->ReadRoutePoint(*line, group) == RoutePointRead::kAddedPoint) ++added;
+    const RoutePointRead read = MainMapView->ReadRoutePoint(*line, group);
+    if (read == RoutePointRead::kAddedPoint) ++added;
+    reader.Judge(LineReadOf(read));
   }
 }
 

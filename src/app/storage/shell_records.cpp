@@ -14,7 +14,6 @@
 #include "core/files/buffered_file.h"
 #include "core/files/paths.h"
 #include "core/globals/options.h"
-#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 #include "core/text/numbers.h"
@@ -57,6 +56,14 @@ constexpr Record<HistoryList> kHistoryRecords[] = {
     {"HStreet|", AddressHistory.Street},
 };
 
+// The fields of a line that are still to be read, and whether one was not what a writer writes.
+struct ShellFields {
+  std::string_view rest;
+  bool damaged = false;
+
+  LineRead Verdict() const { return damaged ? LineRead::kDamaged : LineRead::kTaken; }
+};
+
 bool SkipPastSeparator(std::string_view& fields) {
   const std::size_t separator = fields.find(kRecordSeparator);
   const bool found = separator != std::string_view::npos;
@@ -65,19 +72,20 @@ bool SkipPastSeparator(std::string_view& fields) {
 }
 
 // Takes the next field. Nothing unless it is a number from `least` to `most`.
-std::optional<int> TakeNumber(std::string_view& fields, int least = Limits::min(),
+std::optional<int> TakeNumber(ShellFields& fields, int least = Limits::min(),
                               int most = Limits::max()) {
-  if (!fields.empty() && !IsOneNumber(fields.substr(0, fields.find(kRecordSeparator)))) {
-    LineCheck::NoteDamagedField();
+  std::string_view& rest = fields.rest;
+  if (!rest.empty() && !IsOneNumber(rest.substr(0, rest.find(kRecordSeparator)))) {
+    fields.damaged = true;
   }
-  const std::optional<int> number = ScanInt(fields);
-  SkipPastSeparator(fields);
+  const std::optional<int> number = ScanInt(rest);
+  SkipPastSeparator(rest);
   return number && *number >= least && *number <= most ? number : std::nullopt;
 }
 
 // The writers write no field beyond those that their readers take.
-void CheckNothingLeft(std::string_view fields) {
-  if (!fields.empty()) LineCheck::NoteDamagedField();
+void CheckNothingLeft(ShellFields& fields) {
+  if (!fields.rest.empty()) fields.damaged = true;
 }
 
 template <typename Numbers>
@@ -86,15 +94,14 @@ void WriteNumbers(BufferedFile& file, std::string line, const Numbers& numbers) 
   file.WriteText(line + "\n");
 }
 
-bool ReadPathRecord(std::string_view line, std::string_view tag, std::wstring& path) {
+LineRead ReadPathRecord(std::string_view line, std::string_view tag, std::wstring& path) {
   const auto fields = FieldsAfterTag(line, tag);
-  if (!fields) return false;
-  LineCheck::NoteRecord();
+  if (!fields) return LineRead::kNotMine;
   const std::size_t end = fields->rfind(kRecordSeparator);
-  // The folder may hold separators, but it ends with one.
-  if (end == std::string_view::npos || end + 1 != fields->size()) LineCheck::NoteDamagedField();
   path = NarrowToWide(fields->substr(0, end == std::string_view::npos ? 0 : end), kPathSize);
-  return true;
+  // The folder may hold separators, but it ends with one.
+  return end == std::string_view::npos || end + 1 != fields->size() ? LineRead::kDamaged
+                                                                    : LineRead::kTaken;
 }
 
 void WriteKeys(BufferedFile& file) {
@@ -106,7 +113,7 @@ void WriteKeys(BufferedFile& file) {
   }
 }
 
-void ReadKeys(std::string_view fields) {
+void ReadKeys(ShellFields& fields) {
   const auto slot = TakeNumber(fields, 0, kChainLength - 1);
   if (!slot) return;
   for (KeyActionChain& chain : KeyActionTable.chains) {
@@ -117,7 +124,7 @@ void ReadKeys(std::string_view fields) {
   CheckNothingLeft(fields);
 }
 
-void ReadGraphs(std::string_view fields) {
+void ReadGraphs(ShellFields& fields) {
   if (const auto mode = TakeNumber(fields)) GraphSelection.Mode.Restore(*mode);
   for (GraphSeries& kind : GraphSelection.Kinds) {
     if (const auto number = TakeNumber(fields, 0, static_cast<int>(GraphSeries::kClimbRate))) {
@@ -133,16 +140,17 @@ void WriteOptions(BufferedFile& file) {
                          MainMapView->Maps.MemoryBudgetMB.load(), sound.size(), sound));
 }
 
-void ReadOptions(std::string_view fields) {
+void ReadOptions(ShellFields& fields) {
   int budget = 0;
   std::wstring sound;
-  ReadRecordFields(fields, kRecordSeparator, OptionFlags, budget,
-                   CountedText{sound, kSoundNameSize});
+  const FieldsRead read = ReadRecordFields(fields.rest, kRecordSeparator, OptionFlags, budget,
+                                           CountedText{sound, kSoundNameSize});
+  fields.damaged = read.verdict == LineRead::kDamaged;
   if (budget >= 0) MainMapView->Maps.MemoryBudgetMB = budget;
   SetNoFixSound(sound);
 }
 
-void ReadDashboard(std::string_view fields) {
+void ReadDashboard(ShellFields& fields) {
   const auto dashboard = TakeNumber(fields, 0, kDashboardCount - 1);
   if (!dashboard) return;
   for (int& cell : DashboardCells[*dashboard]) {
@@ -158,24 +166,29 @@ std::string FormatHistoryRecord(std::string_view tag, const HistoryList& list) {
   return line + "\n";
 }
 
-void ParseHistoryRecord(std::string_view fields, HistoryList& list) {
+void ParseHistoryRecord(ShellFields& fields, HistoryList& list) {
+  std::string_view& rest = fields.rest;
   for (std::wstring& entry : list) {
-    if (fields.empty()) return;
+    if (rest.empty()) return;
     const std::optional<int> count = TakeNumber(fields, 0);
-    if (!count) return LineCheck::NoteDamagedField();
-    const std::string_view text = fields.substr(0, *count);
-    fields.remove_prefix(text.size());
-    if (!fields.starts_with(kRecordSeparator)) {
+    if (!count) {
+      fields.damaged = true;
+      return;
+    }
+    const std::string_view text = rest.substr(0, *count);
+    rest.remove_prefix(text.size());
+    if (!rest.starts_with(kRecordSeparator)) {
       entry.clear();
-      return LineCheck::NoteDamagedField();
+      fields.damaged = true;
+      return;
     }
     entry = NarrowToWide(text, kMaxHistoryEntryLength + 1);
-    fields.remove_prefix(1);
+    rest.remove_prefix(1);
   }
   CheckNothingLeft(fields);
 }
 
-constexpr Record<void(std::string_view)> kOtherRecords[] = {
+constexpr Record<void(ShellFields&)> kOtherRecords[] = {
     {"Key7|", ReadKeys},
     {"Graph2|", ReadGraphs},
     {"Global3|", ReadOptions},
@@ -206,26 +219,29 @@ void WriteShellRecords(BufferedFile& file) {
   for (const auto& [tag, list] : kHistoryRecords) file.WriteText(FormatHistoryRecord(tag, list));
 }
 
-bool ReadShellRecord(std::string_view line) {
+LineRead ReadShellRecord(std::string_view line) {
   line = TrimLineEnd(line);
   for (const PathRecord& record : kPathRecords) {
-    if (ReadPathRecord(line, record.Tag(), record.path)) return true;
+    if (const LineRead read = ReadPathRecord(line, record.Tag(), record.path);
+        read != LineRead::kNotMine) {
+      return read;
+    }
   }
   for (const auto& [tag, read] : kOtherRecords) {
-    if (const auto fields = FieldsAfterTag(line, tag)) {
-      LineCheck::NoteRecord();
-      read(*fields);
-      return true;
+    if (const auto text = FieldsAfterTag(line, tag)) {
+      ShellFields fields{*text};
+      read(fields);
+      return fields.Verdict();
     }
   }
   for (const auto& [tag, list] : kHistoryRecords) {
-    if (const auto fields = FieldsAfterTag(line, tag)) {
-      LineCheck::NoteRecord();
-      ParseHistoryRecord(*fields, list);
-      return true;
+    if (const auto text = FieldsAfterTag(line, tag)) {
+      ShellFields fields{*text};
+      ParseHistoryRecord(fields, list);
+      return fields.Verdict();
     }
   }
-  return false;
+  return LineRead::kNotMine;
 }
 
 }  // namespace wexa

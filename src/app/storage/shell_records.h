@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/records/line_read.h"
+
 namespace wexa {
 
 class BufferedFile;
@@ -13,7 +15,7 @@ void ResetShellSettings();
 
 void WriteShellRecords(BufferedFile& file);
 
-// True when the line was one of them. A value that is missing or out of range changes nothing.
-bool ReadShellRecord(std::string_view line);
+// What it made of a line. A value that is missing or out of range changes nothing.
+LineRead ReadShellRecord(std::string_view line);
 
 }  // namespace wexa

@@ -18,7 +18,10 @@ void LoadTileCache() {
   const BusyBanner banner(L"Loading cache...");
   const WaitCursor cursor;
   DataFileReader reader(TileIndexPath());
-  if (reader.IsOpen()) MainNetMapManager->ReadRecords([&] { return reader.NextLine(); });
+  if (reader.IsOpen()) {
+    MainNetMapManager->ReadRecords([&] { return reader.NextLine(); },
+                                   [&](LineRead read) { reader.Judge(read); });
+  }
   SetAsideIfUnread(TileIndexPath(), reader.Outcome());
   StateFlags2.Clear(TileCacheModified);
   // Tiles fetched just before a kill are on disk, not yet in the index.

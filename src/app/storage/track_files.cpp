@@ -30,7 +30,7 @@ bool ReadNextPoint(DataFileReader& reader, int layer, std::optional<ColourWord> 
     return record.has_value();
   }
   const auto line = reader.NextLine();
-  if (line) MainMapView->ReadTrackPoint(*line, layer, style);
+  if (line) reader.Judge(MainMapView->ReadTrackPoint(*line, layer, style));
   return line.has_value();
 }
 

@@ -80,15 +80,16 @@ void Alert::WriteRecord(BufferedFile& file) const {
                          Threshold * GetUnitFactor(), AlertFlags.Stored()));
 }
 
-bool Alert::ReadRecord(std::string_view line) {
+LineRead Alert::ReadRecord(std::string_view line) {
   const auto fields = FieldsAfterTag(line, "Alert|");
-  if (!fields) return false;
+  if (!fields) return LineRead::kNotMine;
   std::wstring name, sound;
   float value = 0;
-  ReadRecordFields(*fields, kRecordSeparator, name, sound, value, AlertFlags);
+  const FieldsRead read =
+      ReadRecordFields(*fields, kRecordSeparator, name, sound, value, AlertFlags);
   Set(name, sound, value / GetUnitFactor());
   if (GetKind() == AlertKind::kSpeed && !AlertFlags.Has(AlertFalling)) AlertFlags.Set(AlertRising);
-  return true;
+  return read.verdict;
 }
 
 }  // namespace wexa

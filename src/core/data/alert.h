@@ -7,6 +7,7 @@
 #include "core/flags.h"
 #include "core/lists/list_item.h"
 #include "core/no_value.h"
+#include "core/records/line_read.h"
 #include "core/time/day_stamp.h"
 
 namespace wexa {
@@ -60,7 +61,7 @@ class Alert : public ListItem {
 
   // An "Alert|" line. Reading does not set the kind's label.
   void WriteRecord(BufferedFile& file) const;
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
 
   float LowMark = NoValue;   // km: the previous altitude, or the lowest since the last firing
   float HighMark = NoValue;  // km: the highest altitude since the last firing

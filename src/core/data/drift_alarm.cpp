@@ -22,16 +22,17 @@ void DriftAlarm::WriteRecord(BufferedFile& file) const {
                          Threshold * kMetresPerKm, AlertFlags.Stored(), PeriodSeconds));
 }
 
-bool DriftAlarm::ReadRecord(std::string_view line) {
+LineRead DriftAlarm::ReadRecord(std::string_view line) {
   const auto fields = FieldsAfterTag(line, "DstAlert|");
-  if (!fields) return false;
+  if (!fields) return LineRead::kNotMine;
   std::wstring sound;
   float metres = 0;
   int period = 0;
-  ReadRecordFields(*fields, kRecordSeparator, sound, metres, AlertFlags, period);
+  const FieldsRead read =
+      ReadRecordFields(*fields, kRecordSeparator, sound, metres, AlertFlags, period);
   // A period below a second, from a damaged file, would sound the alarm on every tick.
   Set(sound, metres / kMetresPerKm, period >= 1 ? period : DriftAlarm().PeriodSeconds);
-  return true;
+  return read.verdict;
 }
 
 bool DriftAlarm::Tick(std::wstring_view sound_folder) {

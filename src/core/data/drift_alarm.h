@@ -16,7 +16,7 @@ class DriftAlarm : public Alert {
 
   // A "DstAlert|" line. The anchor is not saved.
   void WriteRecord(BufferedFile& file) const;
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
 
   // Called while adrift; true when it sounded. The first beep comes one period after the first
   // call.

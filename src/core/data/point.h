@@ -9,6 +9,7 @@
 #include "core/geo/half_turn.h"
 #include "core/lists/list_item.h"
 #include "core/no_value.h"
+#include "core/records/line_read.h"
 #include "core/time/day_stamp.h"
 
 namespace wexa {
@@ -106,10 +107,10 @@ class Point : public ListItem {
 
   // A "GPSCoord|" line or a binary record, as the file is.
   void WriteRecord(BufferedFile& file) const;
-  // True when it was a point's record, and a sound one (LineCheck). Only the degrees of the
+  // What it made of the line; a point only when it was taken. Only the degrees of the
   // position are set: follow with UpdateProjection. ReadBinaryRecord expects a point that was just
   // reset.
-  bool ReadRecord(std::string_view line);
+  LineRead ReadRecord(std::string_view line);
   bool ReadBinaryRecord(std::span<const std::uint8_t> bytes);
 
   int Id = 0;  // route records name points by it; never 0

@@ -3,7 +3,6 @@
 #include "core/data/point.h"
 #include "core/files/buffered_file.h"
 #include "core/records/binary_record.h"
-#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 
@@ -62,16 +61,18 @@ void Point::WriteRecord(BufferedFile& file) const {
               comment.size(), comment, Id, AlertCourse, AlertSpeed));
 }
 
-bool Point::ReadRecord(std::string_view line) {
+LineRead Point::ReadRecord(std::string_view line) {
   const auto text = FieldsAfterTag(line, "GPSCoord|");
-  if (!text) return false;
+  if (!text) return LineRead::kNotMine;
   Reset();
+  FieldsRead result{};
   const auto read = [&](auto&&... fields) {
-    return ReadRecordFields(*text, kRecordSeparator, fields...);
+    result = ReadRecordFields(*text, kRecordSeparator, fields...);
+    return result.complete;
   };
   ReadFields(*this, read, AlertCourse, AlertSpeed);
   SetComment(Comment);
-  return LineCheck::LineIsSound();
+  return result.verdict;
 }
 
 bool Point::ReadBinaryRecord(std::span<const std::uint8_t> bytes) {

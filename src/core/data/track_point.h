@@ -10,6 +10,7 @@
 #include "core/flags.h"
 #include "core/geo/half_turn.h"
 #include "core/no_value.h"
+#include "core/records/line_read.h"
 #include "core/time/day_stamp.h"
 
 namespace wexa {
@@ -60,9 +61,8 @@ class TrackPoint {
 
   // A "Trc5|" line or a binary record, as the file is. The caller writes any prefix.
   void WriteRecord(BufferedFile& file) const;
-  // True when it was a sound track point's record (LineCheck), of any version. Otherwise nothing
-  // changes.
-  bool ReadTextRecord(std::string_view line);
+  // What it made of a track point's line, of any version. Nothing changes unless it was taken.
+  LineRead ReadTextRecord(std::string_view line);
   bool ReadBinaryRecord(std::span<const std::uint8_t> bytes);
 
   // What every walk of a track touches comes first.

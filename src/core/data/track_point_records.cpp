@@ -3,7 +3,6 @@
 #include "core/data/track_point.h"
 #include "core/files/buffered_file.h"
 #include "core/records/binary_record.h"
-#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "core/text/format.h"
 
@@ -40,30 +39,38 @@ constexpr TextVersion kTextVersions[] = {
     {.tag = "Trc|", .old_signal_scale = true, .scaled_longitude = true},
 };
 
-TrackSample ReadTrcFields(std::string_view fields, const TextVersion& version) {
+// The sample holds what was read, also of a damaged line.
+struct SampleRead {
+  LineRead read = LineRead::kNotMine;
   TrackSample sample;
-  ReadRecordFields(fields, kRecordSeparator, sample.longitude, sample.latitude, sample.speed,
-                   sample.altitude, sample.course, sample.signal, sample.merged_fix_count,
-                   sample.flags.emplace(), sample.style, sample.time, sample.zone_offset);
+};
+
+SampleRead ReadTrcFields(std::string_view fields, const TextVersion& version) {
+  TrackSample sample;
+  const FieldsRead read =
+      ReadRecordFields(fields, kRecordSeparator, sample.longitude, sample.latitude, sample.speed,
+                       sample.altitude, sample.course, sample.signal, sample.merged_fix_count,
+                       sample.flags.emplace(), sample.style, sample.time, sample.zone_offset);
   sample.style = ClampColourWord(sample.style);
   sample.zone_offset = version.has_zone_offset ? ZoneOffsetFromStore(sample.zone_offset) : NoValue;
   if (version.old_signal_scale) sample.signal = (sample.signal - 100) / 130 * 10 + 31;
   if (version.scaled_longitude) sample.longitude /= std::cos(sample.latitude * kPi);
-  return sample;
+  return {.read = read.verdict, .sample = sample};
 }
 
-std::optional<TrackSample> ReadSample(std::string_view line) {
+SampleRead ReadSample(std::string_view line) {
   for (const TextVersion& version : kTextVersions) {
     if (const auto fields = FieldsAfterTag(line, version.tag)) {
       return ReadTrcFields(*fields, version);
     }
   }
   const auto oldest = FieldsAfterTag(line, "GPSTrace|");
-  if (!oldest) return std::nullopt;
+  if (!oldest) return {};
   TrackSample sample;
-  ReadRecordFields(*oldest, kRecordSeparator, sample.longitude, sample.latitude, sample.speed,
-                   sample.altitude, sample.course, sample.merged_fix_count, sample.flags.emplace());
-  return sample;
+  const FieldsRead read = ReadRecordFields(
+      *oldest, kRecordSeparator, sample.longitude, sample.latitude, sample.speed, sample.altitude,
+      sample.course, sample.merged_fix_count, sample.flags.emplace());
+  return {.read = read.verdict, .sample = sample};
 }
 
 template <typename... Newer>
@@ -89,11 +96,10 @@ void TrackPoint::WriteRecord(BufferedFile& file) const {
                          Style, Time, StoredZoneOffset(ZoneOffset)));
 }
 
-bool TrackPoint::ReadTextRecord(std::string_view line) {
-  const std::optional<TrackSample> sample = ReadSample(line);
-  if (!sample || !LineCheck::LineIsSound()) return false;
-  Set(*sample);
-  return true;
+LineRead TrackPoint::ReadTextRecord(std::string_view line) {
+  const SampleRead read = ReadSample(line);
+  if (read.read == LineRead::kTaken) Set(read.sample);
+  return read.read;
 }
 
 bool TrackPoint::ReadBinaryRecord(std::span<const std::uint8_t> bytes) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/records/line_check.h"
 #include "core/text/numbers.h"
 #include "core/text/strings.h"
 
@@ -26,16 +25,10 @@ std::string_view TrimLineEnd(std::string_view line) {
 
 RecordLine::RecordLine(std::string_view fields, char separator)
     : rest_(TrimLineEnd(fields)), separator_(separator) {
-  LineCheck::NoteRecord();
   if (!rest_.ends_with(separator)) {
     terminated_ = std::string(rest_) + separator;
     rest_ = terminated_;
   }
-}
-
-// The writers write no field beyond those that their readers take.
-RecordLine::~RecordLine() {
-  if (!rest_.empty()) LineCheck::NoteDamagedField();
 }
 
 void RecordLine::Read(int& value) { value = ReadInt(); }
@@ -76,7 +69,7 @@ int RecordLine::ReadInt() { return ScanInt(ReadNumber()).value_or(0); }
 std::string_view RecordLine::ReadNumber() {
   const bool present = !rest_.empty();
   const std::string_view field = ReadPlain();
-  if (present && !IsOneNumber(field)) LineCheck::NoteDamagedField();
+  if (present && !IsOneNumber(field)) damaged_ = true;
   return field;
 }
 
@@ -97,7 +90,7 @@ std::string_view RecordLine::ReadCounted(std::size_t size) {
   // The text is exactly as long as its count, and its separator follows.
   if (present &&
       (count < 0 || std::cmp_not_equal(text.size(), count) || !rest_.starts_with(separator_))) {
-    LineCheck::NoteDamagedField();
+    damaged_ = true;
   }
   SkipPastSeparator();
   return text.substr(0, size - 1);

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/flags.h"
+#include "core/records/line_read.h"
 #include "core/records/text_fields.h"
 
 namespace wexa {
@@ -21,11 +22,10 @@ std::optional<std::string_view> FieldsAfterTag(std::string_view line, std::strin
 std::string_view TrimLineEnd(std::string_view line);
 
 // Takes the fields of one line in turn. A field that is missing, or is not a number where one is
-// wanted, reads as 0 or as empty. Each line read is told to the thread's LineCheck.
+// wanted, reads as 0 or as empty.
 class RecordLine {
  public:
   RecordLine(std::string_view fields, char separator);
-  ~RecordLine();
   RecordLine(const RecordLine&) = delete;
   RecordLine& operator=(const RecordLine&) = delete;
 
@@ -51,6 +51,12 @@ class RecordLine {
   // False once a field was asked for beyond the end of the line.
   bool IsComplete() const { return complete_; }
 
+  // kDamaged once a field read was not what a writer writes, or while fields are left over: the
+  // writers write no field beyond those that their readers take.
+  LineRead Verdict() const {
+    return damaged_ || !rest_.empty() ? LineRead::kDamaged : LineRead::kTaken;
+  }
+
  private:
   int ReadInt();
   std::string_view ReadNumber();
@@ -62,18 +68,24 @@ class RecordLine {
   std::string_view rest_;
   char separator_;
   bool complete_ = true;
+  bool damaged_ = false;
 };
 
-// Reads a line (without its tag) into `fields`, every one of which is overwritten. True when the
-// line held them all; further fields are ignored.
+struct FieldsRead {
+  bool complete;  // the line held every field
+  LineRead verdict;
+};
+
+// Reads a line (without its tag) into `fields`, every one of which is overwritten. Further fields
+// are not read, and make the line damaged.
 //
 //   if (auto fields = FieldsAfterTag(line, "Global3|"))
 //     ReadRecordFields(*fields, '|', OptionFlags, budget, CountedText{sound, 256});
 template <typename... Fields>
-bool ReadRecordFields(std::string_view line, char separator, Fields&&... fields) {
+FieldsRead ReadRecordFields(std::string_view line, char separator, Fields&&... fields) {
   RecordLine record(line, separator);
   (record.Read(fields), ...);
-  return record.IsComplete();
+  return {.complete = record.IsComplete(), .verdict = record.Verdict()};
 }
 
 }  // namespace wexa

@@ -50,7 +50,7 @@ OziResult ReadPointLine(std::string_view line, OziContent& content) {
   std::wstring tag;
   int number = 0;
   PlanePoint values;
-  if (!ReadRecordFields(line, ',', BareText{tag}, number, values.x, values.y)) {
+  if (!ReadRecordFields(line, ',', BareText{tag}, number, values.x, values.y).complete) {
     return OziResult::kBadPointLine;
   }
   if (number < 1 || number > kPointCount) return OziResult::kBadPointNumber;
@@ -68,7 +68,7 @@ OziResult ReadContent(BufferedFile& file, OziContent& content) {
   std::wstring tag;
   int count = 0;
   if (!SkipToLine(file, "MMPNUM", line)) return OziResult::kNoPointCount;
-  if (!ReadRecordFields(line, ',', BareText{tag}, count)) return OziResult::kBadPointCount;
+  if (!ReadRecordFields(line, ',', BareText{tag}, count).complete) return OziResult::kBadPointCount;
   if (count != kPointCount) return OziResult::kNotFourPoints;
 
   while (file.ReadShortLine(line) && line.starts_with("MMP")) {
@@ -76,7 +76,8 @@ OziResult ReadContent(BufferedFile& file, OziContent& content) {
     if (result != OziResult::kCalibrated) return result;
   }
   if (SkipToLine(file, kImageSizeTag, line) &&
-      !ReadRecordFields(line.substr(kImageSizeTag.size()), ',', content.width, content.height)) {
+      !ReadRecordFields(line.substr(kImageSizeTag.size()), ',', content.width, content.height)
+           .complete) {
     return OziResult::kBadImageSize;
   }
   return OziResult::kCalibrated;

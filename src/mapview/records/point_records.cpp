@@ -1,5 +1,4 @@
 #include "core/files/buffered_file.h"
-#include "core/records/line_check.h"
 #include "core/records/record_line.h"
 #include "mapview/map_view.h"
 #include "mapview/records/record_tags.h"
@@ -14,20 +13,20 @@ struct PointReference {
 };
 
 // The short form has only a reference, a name and a position. Its point is a bare flag.
-PointReference ReadShortForm(std::string_view fields, std::wstring_view group, Point& point) {
-  PointReference reference;
+LineRead ReadShortForm(std::string_view fields, std::wstring_view group, Point& point,
+                       PointReference& reference) {
   std::wstring name;
   double latitude = 0;
   double longitude = 0;
-  ReadRecordFields(fields, kRecordSeparator, reference.number, reference.id, name, latitude,
-                   longitude);
+  const FieldsRead read = ReadRecordFields(fields, kRecordSeparator, reference.number, reference.id,
+                                           name, latitude, longitude);
   point.Flags = {PointHideName, PointHideGroup};
   point.SetDisplayMode(PointDisplayMode::kDisplayed);
   point.SetLatLon(latitude, longitude);
   point.SetName(name);
   point.SetGroup(group);
   point.SetIconName(L"Flag");
-  return reference;
+  return read.verdict;
 }
 
 }  // namespace
@@ -50,10 +49,14 @@ RoutePointRead MapView::ReadRoutePoint(std::string_view line, std::wstring_view 
   if (!fields) return RoutePointRead::kNoRoutePoint;
 
   Point point;
-  const PointReference reference = point.ReadRecord(*fields)
-                                       ? PointReference{point.Number, point.Id}
-                                       : ReadShortForm(*fields, group, point);
-  if (!LineCheck::LineIsSound()) return RoutePointRead::kNoRoutePoint;
+  PointReference reference;
+  LineRead read = point.ReadRecord(*fields);
+  if (read == LineRead::kNotMine) {
+    read = ReadShortForm(*fields, group, point, reference);
+  } else {
+    reference = {point.Number, point.Id};
+  }
+  if (read != LineRead::kTaken) return RoutePointRead::kDamaged;
   Point* const listed = Points.Index().FindNumber(reference.number);
   if (listed && listed->Id == reference.id && AddToRoute(listed) >= 0) {
     return RoutePointRead::kExistingPoint;
@@ -61,6 +64,16 @@ RoutePointRead MapView::ReadRoutePoint(std::string_view line, std::wstring_view 
   point.Flags.Set(PointRouteOnly);
   AddToRoute(MergePoint(point, MergeMode::kReuseEqual));
   return RoutePointRead::kAddedPoint;
+}
+
+LineRead LineReadOf(RoutePointRead read) {
+  switch (read) {
+    case RoutePointRead::kNoRoutePoint: return LineRead::kNotMine;
+    case RoutePointRead::kDamaged: return LineRead::kDamaged;
+    case RoutePointRead::kAddedPoint:
+    case RoutePointRead::kExistingPoint: break;
+  }
+  return LineRead::kTaken;
 }
 
 }  // namespace wexa

@@ -62,7 +62,7 @@ void MapView::WriteMapRecords(BufferedFile& file) const {
   }
 }
 
-bool MapView::ReadStateRecord(std::string_view line) {
+LineRead MapView::ReadStateRecord(std::string_view line) {
   std::optional<std::string_view> fields;
   const auto is = [&](std::string_view tag) {
     fields = FieldsAfterTag(line, tag);
@@ -70,24 +70,26 @@ bool MapView::ReadStateRecord(std::string_view line) {
   };
 
   if (is(kViewPointTag)) {
-    if (Point point; point.ReadRecord(*fields)) MergePoint(point, MergeMode::kAlwaysAdd);
-  } else if (is(kStatusTag)) {
-    ReadStatus(*fields);
-  } else if (is(kViewAlertTag)) {
-    if (Alert alert; alert.ReadRecord(*fields)) AddOrUpdateAlert(alert);
-  } else if (is(kViewDriftAlarmTag)) {
-    Alerts.Drift.ReadRecord(*fields);
-  } else if (is(kViewMapTag)) {
-    Maps.AddMapFromRecord(*fields);
-  } else if (is(kNavigationStatusTag)) {
-    ReadNavigationStatus(*fields);
-  } else {
-    return ReadRoutePoint(line, L"Route") != RoutePointRead::kNoRoutePoint;
+    Point point;
+    const LineRead read = point.ReadRecord(*fields);
+    if (read == LineRead::kTaken) MergePoint(point, MergeMode::kAlwaysAdd);
+    return read;
   }
-  return true;
+  if (is(kStatusTag)) return ReadStatus(*fields);
+  if (is(kViewAlertTag)) {
+    Alert alert;
+    const LineRead read = alert.ReadRecord(*fields);
+    // Alerts are settings: a damaged one is kept, as a damaged drift alarm is.
+    if (read != LineRead::kNotMine) AddOrUpdateAlert(alert);
+    return read;
+  }
+  if (is(kViewDriftAlarmTag)) return Alerts.Drift.ReadRecord(*fields);
+  if (is(kViewMapTag)) return Maps.AddMapFromRecord(*fields);
+  if (is(kNavigationStatusTag)) return ReadNavigationStatus(*fields);
+  return LineReadOf(ReadRoutePoint(line, L"Route"));
 }
 
-void MapView::ReadStatus(std::string_view fields) {
+LineRead MapView::ReadStatus(std::string_view fields) {
   RecordLine record(fields, kRecordSeparator);
   record.Read(ModeFlags);
   record.Read(DisplayFlags);
@@ -116,13 +118,15 @@ void MapView::ReadStatus(std::string_view fields) {
   Tracks.MinTrackPointDistance =
       PositiveOr(Take<float>(record) / kMetresPerKm, TrackState::kDefaultMinDistance);
   Live.SetClimbSpeedPeriod(Take<int>(record));
+  return record.Verdict();
 }
 
-void MapView::ReadNavigationStatus(std::string_view fields) {
+LineRead MapView::ReadNavigationStatus(std::string_view fields) {
   RecordLine record(fields, kRecordSeparator);
   Navigation.ArrivalRadius = Take<float>(record) / kMetresPerKm;
   record.Read(CountedText{Navigation.ArrivalSound, kSoundNameSize});
   Live.SetApproachHistorySize(Take<int>(record));
+  return record.Verdict();
 }
 
 }  // namespace wexa

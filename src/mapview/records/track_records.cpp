@@ -30,12 +30,18 @@ void MapView::WriteTrackLayer(BufferedFile& file, int layer) const {
   }
 }
 
-bool MapView::ReadTrackPoint(std::string_view line, int layer, std::optional<ColourWord> style) {
+LineRead MapView::ReadTrackPoint(std::string_view line, int layer,
+                                 std::optional<ColourWord> style) {
   const std::optional<std::string_view> record = FieldsAfterTag(line, kViewTrackPointTag);
-  if (!record) return false;
+  if (!record) return LineRead::kNotMine;
   const Guard lock = LockTracks();
-  return AppendRecord(Tracks, layer, kTextPointErrors, style,
-                      [&](TrackPoint& point) { return point.ReadTextRecord(*record); });
+  // Nothing reads the line when memory runs out.
+  LineRead read = LineRead::kNotMine;
+  AppendRecord(Tracks, layer, kTextPointErrors, style, [&](TrackPoint& point) {
+    read = point.ReadTextRecord(*record);
+    return read == LineRead::kTaken;
+  });
+  return read;
 }
 
 bool MapView::ReadBinaryTrackPoint(std::span<const std::uint8_t> bytes, int layer,

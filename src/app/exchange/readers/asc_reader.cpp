@@ -8,7 +8,8 @@ void ParseAsc(ImportJob& job) {
   while (const std::optional<std::string_view> line = job.NextLine()) {
     std::wstring longitude, latitude, name;
     if (line->starts_with(';') ||
-        !ReadRecordFields(*line, ',', BareText{longitude}, BareText{latitude}, BareText{name})) {
+        !ReadRecordFields(*line, ',', BareText{longitude}, BareText{latitude}, BareText{name})
+             .complete) {
       continue;
     }
     job.AddPoint({.name = name,

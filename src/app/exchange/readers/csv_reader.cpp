@@ -16,7 +16,8 @@ void ParseCsv(ImportJob& job) {
     std::wstring name, description, longitude, latitude, unused, long_name, rest_of_name;
     if (!ReadRecordFields(*line, ',', BareText{name}, BareText{description}, BareText{longitude},
                           BareText{latitude}, BareText{unused}, BareText{long_name},
-                          BareText{rest_of_name})) {
+                          BareText{rest_of_name})
+             .complete) {
       continue;
     }
     Waypoint point{.name = Joined(long_name, rest_of_name),
