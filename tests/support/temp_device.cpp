@@ -112,7 +112,7 @@ ScratchRuntimeFolder::ScratchRuntimeFolder() : path_(MakeScratchFolder()) {
 // The variable stays: threads that outlive the tests may still read the environment.
 ScratchRuntimeFolder::~ScratchRuntimeFolder() { RemoveScratchFolder(path_); }
 
-void ExitChildProcess(int code) {
+void ExitAtOnce(int code) {
   std::error_code ignored;
   for (const std::string& folder : ScratchFolders()) std::filesystem::remove_all(folder, ignored);
   std::_Exit(code);

@@ -45,9 +45,9 @@ class ScratchRuntimeFolder {
   std::string path_;
 };
 
-// Ends a test's child process at once, as std::_Exit does, but removes the scratch folders that
-// the process made first: nothing else of it would run to remove them.
-[[noreturn]] void ExitChildProcess(int code);
+// Ends the process at once, as std::_Exit does, but removes the scratch folders that it made
+// first: nothing else of it would run to remove them.
+[[noreturn]] void ExitAtOnce(int code);
 
 // While it lives, no file of this process can grow beyond `bytes`: a full disk.
 class FileSizeLimit {

@@ -324,7 +324,7 @@ void LimitAddressSpace(std::optional<std::uint64_t> room) {
 // In a child process, which ends with the number of the first check that failed.
 [[noreturn]] void ImportUnderAMemoryLimit(const ImportRequest& request, const BoxRecorder& boxes) {
   const auto check = [](bool holds, int failure) {
-    if (!holds) ExitChildProcess(failure);
+    if (!holds) ExitAtOnce(failure);
   };
   TrackLayer& layer = MainMapView->Tracks.Layers[CurrentTrackLayer = 2];
   MainMapView->Tracks.LayerBudgetIndex = 0;  // 1000 points
@@ -346,7 +346,7 @@ void LimitAddressSpace(std::optional<std::uint64_t> room) {
 
   check(ImportFile(request), 7);
   check(layer.Count() > 1000, 8);
-  ExitChildProcess(0);
+  ExitAtOnce(0);
 }
 
 TEST_F(ImportTest, ATrackLargerThanMemoryIsImportedAndLackOfMemoryIsToldOnce) {
