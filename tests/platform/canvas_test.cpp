@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
+#include <random>
 #include <thread>
+#include <vector>
 
 #include "platform/gfx/image_list.h"
 
@@ -69,6 +72,32 @@ TEST_F(CanvasTest, LinesFollowThePen) {
   canvas.SetPen({PenStyle::kDashed, 1, kBlue});
   canvas.Line({0, 55}, {100, 55});
   EXPECT_EQ(Count(kBlue), 60);
+}
+
+// A long line that goes over its own path again, as a track does lap after lap, sets the same
+// pixels as its segments drawn one by one: nothing is left out where it has been before.
+TEST_F(CanvasTest, ALineOverItsOwnPathSetsWhatItsSegmentsDo) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> wobble(-1, 1);
+  std::vector<PixelPoint> laps;
+  for (int step = 0; step < 600; ++step) {
+    // Loops that reach past every edge, with steps of a pixel or a few.
+    const double angle = step * 0.07;
+    laps.push_back({static_cast<int>(50 + 58 * std::cos(angle)) + wobble(random),
+                    static_cast<int>(30 + 36 * std::sin(2 * angle)) + wobble(random)});
+  }
+  Bitmap by_segments{bitmap.Size()};
+  Canvas segments{by_segments};
+  for (const int width : {1, 2, 3, 5, 8, 12}) {
+    const Pen pen{PenStyle::kSolid, width, kRed};
+    canvas.Clear(kWhite);
+    canvas.SetPen(pen);
+    canvas.Polyline(laps);
+    segments.Clear(kWhite);
+    segments.SetPen(pen);
+    for (std::size_t i = 1; i < laps.size(); ++i) segments.Line(laps[i - 1], laps[i]);
+    EXPECT_EQ(bitmap, by_segments) << "width " << width;
+  }
 }
 
 TEST_F(CanvasTest, FarCoordinatesAreClippedWithoutBendingTheShape) {

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <new>
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/clipping.h"
@@ -13,17 +16,85 @@ constexpr int kWidestPen = 64;
 constexpr int kDashLength = 6;  // in pen widths
 constexpr int kDashPeriod = 10;
 
+// Which strokes and round ends a solid line has set so far. A track that goes over the same ground
+// again, lap after lap or swinging at anchor, would set the same pixels many times over; in one
+// colour the second time changes nothing. A stroke of the walk covers those of the same direction
+// and place that are no longer than itself, as both are centred alike.
+class StrokeMemo {
+ public:
+  static constexpr int kLongestStroke = 15;
+  static constexpr int kWidestMemoPen = 10;  // whose strokes stay within kLongestStroke
+  static constexpr std::size_t kLeastVertices = 64;
+
+  // Forgets what an earlier line set. False when there is no room to remember.
+  bool Begin(const PixelRect& bounds) {
+    const PixelRect reach = bounds.Grown(kWidestMemoPen);
+    const std::size_t cells = static_cast<std::size_t>(reach.Width()) * reach.Height();
+    if (cells != cell_count_ || ++generation_ == kGenerations) {
+      cells_.reset(new (std::nothrow) std::uint32_t[cells]());
+      cell_count_ = cells_ ? cells : 0;
+      generation_ = 1;
+    }
+    reach_ = reach;
+    return cells_ != nullptr;
+  }
+
+  // True when the stroke has been set already; otherwise remembers it.
+  bool Covers(PixelPoint at, bool across, int length) {
+    std::uint32_t* cell = Cell(at);
+    if (!cell) return false;
+    const int shift = across ? kAcrossShift : kDownShift;
+    if (static_cast<int>(*cell >> shift & kLengthMask) >= length) return true;
+    *cell = (*cell & ~(kLengthMask << shift)) | static_cast<std::uint32_t>(length) << shift;
+    return false;
+  }
+
+  bool CoversCap(PixelPoint centre) {
+    std::uint32_t* cell = Cell(centre);
+    if (!cell) return false;
+    if (*cell & kCapBit) return true;
+    *cell |= kCapBit;
+    return false;
+  }
+
+ private:
+  static constexpr int kAcrossShift = 0;
+  static constexpr int kDownShift = 4;
+  static constexpr std::uint32_t kLengthMask = 0xF;
+  static constexpr std::uint32_t kCapBit = 1U << 8;
+  static constexpr int kGenerationShift = 9;
+  static constexpr std::uint32_t kGenerations = 1U << (32 - kGenerationShift);
+
+  // The cell of `at` in this line, or none outside the reach.
+  std::uint32_t* Cell(PixelPoint at) {
+    if (!reach_.Contains(at)) return nullptr;
+    std::uint32_t& cell =
+        cells_[static_cast<std::size_t>(at.y - reach_.top) * reach_.Width() + (at.x - reach_.left)];
+    if (cell >> kGenerationShift != generation_) cell = generation_ << kGenerationShift;
+    return &cell;
+  }
+
+  std::unique_ptr<std::uint32_t[]> cells_;
+  std::size_t cell_count_ = 0;
+  std::uint32_t generation_ = 0;
+  PixelRect reach_;
+};
+
+static_assert(StrokeMemo::kWidestMemoPen * 1.415 + 0.5 < StrokeMemo::kLongestStroke + 1);
+
 // Sets the pixels of a chain of segments. A track has tens of thousands, most a pixel or two long,
 // so each costs no more than its pixels: a wide one is a row of cross strokes with round ends.
 class LineDrawer {
  public:
-  LineDrawer(Bitmap& target, const Pen& pen)
+  LineDrawer(Bitmap& target, const Pen& pen, StrokeMemo* memo)
       : target_(target),
         bounds_(target.Bounds()),
         width_(std::clamp(pen.width, 1, kWidestPen)),
         reach_(bounds_.Grown(width_)),
         pixel_(ToPixel(pen.colour)),
         dashed_(pen.style == PenStyle::kDashed) {
+    if (memo && !dashed_ && width_ <= StrokeMemo::kWidestMemoPen && memo->Begin(bounds_))
+      memo_ = memo;
     const double radius = width_ / 2.0;
     for (int row = 0; row < width_; ++row) {
       const double height = row + 0.5 - radius;
@@ -35,6 +106,7 @@ class LineDrawer {
   // The round end of a wide line.
   void Cap(PixelPoint centre) {
     if (width_ == 1 || dashed_ || !reach_.Contains(centre)) return;
+    if (memo_ && memo_->CoversCap(centre)) return;
     const PixelPoint corner = centre - PixelPoint{width_ / 2, width_ / 2};
     for (int row = 0; row < width_; ++row) {
       Across({corner.x + cap_insets_[row], corner.y + row}, width_ - 2 * cap_insets_[row]);
@@ -74,9 +146,10 @@ class LineDrawer {
 
     int error = steps / 2;
     for (int step = 0; step < steps; ++step, ++travelled_) {
-      if (!dashed_ || travelled_ / width_ % kDashPeriod < kDashLength) {
-        steep ? Across({from.x - stroke / 2, from.y}, stroke)
-              : Down({from.x, from.y - stroke / 2}, stroke);
+      if (memo_) {
+        if (!memo_->Covers(from, steep, stroke)) Stroke(from, steep, stroke);
+      } else if (!dashed_ || travelled_ / width_ % kDashPeriod < kDashLength) {
+        Stroke(from, steep, stroke);
       }
       from = from + (steep ? step_y : step_x);
       if ((error -= rise) < 0) {
@@ -88,10 +161,24 @@ class LineDrawer {
 
   // How far across the line a step of the walk reaches. A line of one pixel, the most common,
   // reaches no further at any slope.
-  int StrokeLength(int rise, int steps) const {
+  int StrokeLength(int rise, int steps) {
     if (width_ == 1) return 1;
+    // Most segments of a track are short: their few slopes are worked out once a line.
+    if (steps < kShortSteps) {
+      std::uint8_t& known = short_strokes_[steps * kShortSteps + rise];
+      if (known == 0) known = static_cast<std::uint8_t>(SlopedStrokeLength(rise, steps));
+      return known;
+    }
+    return SlopedStrokeLength(rise, steps);
+  }
+
+  int SlopedStrokeLength(int rise, int steps) const {
     const float slope = static_cast<float>(rise) / static_cast<float>(steps);
     return static_cast<int>(static_cast<float>(width_) * std::sqrt(1 + slope * slope) + 0.5F);
+  }
+
+  void Stroke(PixelPoint at, bool across, int length) {
+    across ? Across({at.x - length / 2, at.y}, length) : Down({at.x, at.y - length / 2}, length);
   }
 
   void Across(PixelPoint start, int length) {
@@ -119,6 +206,9 @@ class LineDrawer {
   const bool dashed_;
   std::array<int, kWidestPen> cap_insets_{};
   std::int64_t travelled_ = 0;
+  StrokeMemo* memo_ = nullptr;
+  static constexpr int kShortSteps = 8;
+  std::array<std::uint8_t, kShortSteps * kShortSteps> short_strokes_{};
 };
 
 }  // namespace
@@ -127,7 +217,9 @@ void Canvas::Line(PixelPoint from, PixelPoint to) { Polyline(std::array{from, to
 
 void Canvas::Polyline(std::span<const PixelPoint> points) {
   if (points.size() < 2 || pen_.style == PenStyle::kNone) return;
-  LineDrawer drawer(*target_, pen_);
+  // Each thread that draws long lines keeps its own memo, as large as its pictures.
+  thread_local StrokeMemo memo;
+  LineDrawer drawer(*target_, pen_, points.size() >= StrokeMemo::kLeastVertices ? &memo : nullptr);
   drawer.Cap(points.front());
   for (std::size_t i = 1; i < points.size(); ++i) {
     if (points[i] == points[i - 1]) continue;
