@@ -153,7 +153,7 @@ TEST_F(Lists, ASmartphoneWalksTheTreeWithKeys) {
     ui.PressSoftKey(soft_key);
     note();
   }
-  for (const Key key : {Key::kRight, Key::kRight, Key::kLeft, Key::kLeft, Key::kDown}) {
+  for (const Key key : {Key::kRight, Key::kDown, Key::kLeft, Key::kLeft, Key::kDown}) {
     ui.PressKey(key);
     note();
   }

@@ -4,6 +4,7 @@
 #include "mapview/map_view.h"
 #include "resources/dialogs/export_forms.h"
 #include "resources/dialogs/main_menu.h"
+#include "resources/dialogs/point_editor.h"
 #include "resources/dialogs/points_list.h"
 
 namespace wexa {
@@ -47,6 +48,64 @@ TEST_F(KeysAlone, EnterOnAListedPointShowsItAndTheListOpensOnItAgain) {
       EXPECT_TRUE(ui->Call([] { return MainMapView->ViewState.Has(ViewPanning); }));
       OpenFromMainMenu({L"List points"});
       EXPECT_EQ(ui->TreeSelection(points_list::kTree), L"Inn");
+      Quit();
+    });
+  }
+}
+
+TEST_F(KeysAlone, TheArrowsWalkThePointsAsShownAndTakeTheChosenOneToTheButtons) {
+  using enum Key;
+  using points_list::kTree;
+  struct Move {
+    Key key;
+    const wchar_t* chosen;
+    bool in_tree = true;
+  };
+  for (const DeviceModel model : {kSmallSmartphone, kSmartphone, kLandscapePocketPc}) {
+    SCOPED_TRACE(testing::PrintToString(model));
+    const bool first_run = model.screen == kSmallSmartphone.screen;
+    device.model = model;
+    InEarlierRun([&] {
+      // The points stay from the run before.
+      if (first_run) {
+        StartAmongPoints();
+        AddPoint(L"Barn", L"Farm", FixAt(300));
+        AddPoint(L"Byre", L"Farm", FixAt(350));
+      } else {
+        StartWithFix();
+      }
+      OpenFromMainMenu({L"List points"});
+      ASSERT_EQ(ui->FocusedId(), kTree);
+      for (const auto& [key, chosen, in_tree] : {
+               Move{kDown, L"Farm"},
+               {kRight, L"Farm"},  // opens the group
+               {kDown, L"Barn"},
+               {kDown, L"Byre"},
+               {kDown, L"Hut"},
+               {kDown, L"Inn"},
+               {kDown, L"Inn", false},  // past the last, to the buttons
+               {kUp, L"Inn"},
+               {kUp, L"Hut"},
+               {kUp, L"Byre"},
+               {kLeft, L"Farm"},
+               {kLeft, L"Farm"},  // closes the group
+               {kDown, L"Hut"},
+               {kRight, L"Hut", false},  // nothing to open: on, with the point
+           }) {
+        ui->PressKey(key);
+        EXPECT_EQ(ui->TreeSelection(kTree), chosen) << static_cast<int>(key);
+        EXPECT_EQ(ui->FocusedId() == kTree, in_tree) << static_cast<int>(key) << ui->Describe();
+        EXPECT_EQ(ui->UnseenFocus(), "");
+        if (key == kRight && !in_tree) Inspect("points_list_focus_on_a_button");
+        if (key == kUp && std::wstring_view(chosen) == L"Byre")
+          Inspect("points_list_focus_in_tree");
+      }
+      EXPECT_THAT(ui->TreeLines(kTree), testing::ElementsAre(L"Farm", L"Hut", L"Inn"));
+      for (int presses = 0; presses < 6 && ui->Text(ui->FocusedId()) != L"Upd."; ++presses) {
+        ui->PressKey(model.screen.width > model.screen.height ? kDown : kRight);
+      }
+      ui->PressKey(kEnter);
+      EXPECT_EQ(ui->Text(point_editor::kName), L"Hut") << ui->Describe();
       Quit();
     });
   }

@@ -71,8 +71,8 @@ TEST_F(KeypadDialogTest, NestedDialogIsWorkedByKeysAlone) {
   ui.TypeKeys(L"Peaks");
   PressKeys({kDown, kRight, kRight, kRight});        // the drop list stops at its last item
   PressKeys({kDown, kEnter, kDown, kDown, kEnter});  // "Log port", "Night"
-  PressKeys({kDown, kDown, kRight, kRight, kDown});  // into "Harbours", down to "Sauzon"
-  ui.PressKey(kTab);
+  PressKeys({kDown, kDown, kRight, kDown, kDown});   // "Harbours" opened, down to "Sauzon"
+  ui.PressKey(kRight);                               // on, with "Sauzon" chosen
   ui.TypeKeys(L"a\nb");
   PressKeys({kDown, k5, kDown, kRight, kRight});  // the read-only field takes nothing
   EXPECT_EQ(ui.Text(kShown), L"48.85 N");
@@ -80,6 +80,38 @@ TEST_F(KeypadDialogTest, NestedDialogIsWorkedByKeysAlone) {
   EXPECT_EQ(record.Ids(DialogEvent::kCommand).back(), kUnseen);
   PressKeys({kDown, kEnter});
   ExpectInnerDialogAccepted();
+}
+
+TEST_F(KeypadDialogTest, TheArrowsGoThroughATreeAsItIsShownAndOnPastItsEdges) {
+  using enum Key;
+  struct Move {
+    Key key;
+    const wchar_t* chosen;
+    int focused;
+  };
+  ui.Press(L"More options & tools");
+  // Each move starts in the tree.
+  for (const auto& [key, chosen, focused] : {
+           Move{kUp, L"Home", kPlaces},  // with nothing chosen, from the bottom
+           {kUp, L"Harbours", kPlaces},
+           {kUp, L"Harbours", kNight},  // above the first entry, to the control before
+           {kLeft, L"Harbours", kPlaces},
+           {kRight, L"Harbours", kPlaces},  // opens it
+           {kRight, L"Harbours", kNotes},   // nothing more to open: on, keeping the choice
+           {kDown, L"brest", kPlaces},
+           {kDown, L"Sauzon", kPlaces},
+           {kLeft, L"Harbours", kPlaces},
+           {kLeft, L"Harbours", kPlaces},  // closes it
+           {kDown, L"Home", kPlaces},
+           {kDown, L"Home", kNotes},  // below the last entry, to the control after
+           {kRight, L"Home", kNotes},
+       }) {
+    for (int presses = 0; presses < 20 && ui.FocusedId() != kPlaces; ++presses) ui.PressKey(kTab);
+    ui.PressKey(key);
+    EXPECT_EQ(ui.TreeSelection(kPlaces), chosen) << static_cast<int>(key) << ' ' << chosen;
+    EXPECT_EQ(ui.FocusedId(), focused) << static_cast<int>(key) << ' ' << chosen;
+  }
+  EXPECT_THAT(ui.TreeLines(kPlaces), ElementsAre(L"Harbours", L"Home"));
 }
 
 TEST_F(DialogTest, EnterOpensAndClosesTheChosenGroupOfATreeAndPressesNothing) {

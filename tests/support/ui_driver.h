@@ -122,6 +122,8 @@ class UiDriver {
   // The entries that can be seen without opening any, indented by two blanks a level.
   std::vector<std::wstring> TreeLines(const Target& tree);
   std::wstring TreeSelection(const Target& tree);
+  // Where the chosen entry stands among the TreeLines; -1 for none, or one that is closed in.
+  int TreeSelectionLine(const Target& tree);
   // The visible controls, in focus order.
   std::vector<ControlInfo> Controls();
   // Left and right; none without a bar.
@@ -130,6 +132,10 @@ class UiDriver {
   std::vector<std::wstring> EnabledMenuItems(std::wstring_view soft_key);
   // One line for each control that leaves its dialog, overlaps another or clips its caption.
   std::vector<std::string> LayoutFaults();
+  // Why the user cannot see where the focus is in the dialog in front: no control has it, the one
+  // that has it is hidden or out of sight, or it is a tree whose chosen entry is. Empty when it
+  // can be seen, and on the main window.
+  std::string UnseenFocus();
   // The title and the controls, for a failure message.
   std::string Describe();
 

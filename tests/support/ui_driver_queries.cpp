@@ -152,6 +152,19 @@ std::wstring UiDriver::TreeSelection(const Target& tree) {
   });
 }
 
+int UiDriver::TreeSelectionLine(const Target& tree) {
+  return Call([&] {
+    const auto* widget = As<TreeWidget>(Require(tree));
+    const TreeWidget::Node* chosen = widget ? widget->Find(widget->Selection()) : nullptr;
+    int line = 0;
+    for (const QTreeWidgetItem* item = widget ? widget->topLevelItem(0) : nullptr; item;
+         item = widget->itemBelow(item), ++line) {
+      if (item == chosen) return line;
+    }
+    return -1;
+  });
+}
+
 std::vector<ControlInfo> UiDriver::Controls() {
   return Call([] {
     std::vector<ControlInfo> controls;
@@ -204,6 +217,32 @@ std::vector<std::string> UiDriver::LayoutFaults() {
       }
     }
     return faults;
+  });
+}
+
+std::string UiDriver::UnseenFocus() {
+  return Call([]() -> std::string {
+    const DialogPane* dialog = FrontDialog();
+    if (!dialog) return "";
+    ControlWidget* focused = dialog->Focused();
+    if (!focused) return "no control has the focus";
+    const QWidget& widget = focused->Widget();
+    const QRect place(widget.mapTo(dialog, QPoint()), widget.size());
+    // A button without a place of its own stands for a box that the dialog draws, with the focus.
+    const bool drawn_box = focused->Kind() == ControlKind::kButton && place.isEmpty();
+    if (widget.isHidden() || (!drawn_box && !dialog->rect().intersects(place))) {
+      return NameOf(*focused) + " has the focus out of sight";
+    }
+    const auto* tree = dynamic_cast<const TreeWidget*>(focused);
+    const TreeWidget::Node* chosen = tree ? tree->Find(tree->Selection()) : nullptr;
+    if (!chosen) return "";
+    for (const QTreeWidgetItem* above = chosen->parent(); above; above = above->parent()) {
+      if (!above->isExpanded()) return "the chosen entry of " + NameOf(*focused) + " is closed in";
+    }
+    if (!tree->viewport()->rect().intersects(tree->RowRect(*chosen))) {
+      return "the chosen entry of " + NameOf(*focused) + " is scrolled away";
+    }
+    return "";
   });
 }
 

@@ -20,22 +20,6 @@ TreeEntry Successor(const TreeView& tree, TreeEntry entry) {
   return kNoEntry;
 }
 
-bool HandleArrow(const Dialog& dialog, const TreeView& tree, Key key) {
-  const TreeEntry entry = tree.Selection();
-  if (entry == kNoEntry) return false;
-  const bool open = tree.IsExpanded(entry);
-  switch (key) {
-    case Key::kRight:
-      open ? PostSelectIfAny(tree, tree.FirstChild(entry)) : tree.Expand(entry);
-      break;
-    case Key::kLeft: open ? tree.Collapse(entry) : PostSelectIfAny(tree, tree.Parent(entry)); break;
-    case Key::kDown: dialog.FocusNext(); break;
-    case Key::kUp: dialog.FocusPrevious(); break;
-    default: return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void TreeSelectNext(const TreeView& tree) {
@@ -60,14 +44,10 @@ void SwapMenuBar(const Dialog& dialog, bool control_has_focus) {
 
 bool HandleTreeKeys(const Dialog& dialog, int tree_id, const DialogEvent& event) {
   if (event.id != tree_id || !IsSmartphone()) return false;
-  switch (event.kind) {
-    case DialogEvent::kTreeKey: return HandleArrow(dialog, dialog.Tree(tree_id), event.key);
-    case DialogEvent::kFocusGained:
-    case DialogEvent::kFocusLost:
-      SwapMenuBar(dialog, event.kind == DialogEvent::kFocusGained);
-      return true;
-    default: return false;
-  }
+  if (event.kind != DialogEvent::kFocusGained && event.kind != DialogEvent::kFocusLost)
+    return false;
+  SwapMenuBar(dialog, event.kind == DialogEvent::kFocusGained);
+  return true;
 }
 
 }  // namespace wexa

@@ -5,8 +5,8 @@
 
 namespace wexa {
 
-// On a Smartphone the up and down keys move between controls, so two soft keys step through a tree
-// or a drop list while it has the focus. On a Pocket PC these functions do nothing.
+// On a Smartphone two soft keys also step through a tree or a drop list while it has the focus; the
+// arrows are the tree's own, as on every device. On a Pocket PC these functions do nothing.
 
 inline constexpr int kPreviousCommand = 40058;
 inline constexpr int kNextCommand = 40061;
@@ -21,7 +21,7 @@ void TreeSelectPrevious(const TreeView& tree);
 // Shows TreeMenuBar while the control has the focus, and DialogMenuBar again afterwards.
 void SwapMenuBar(const Dialog& dialog, bool control_has_focus);
 
-// Handles the arrow keys and the focus changes of the tree `tree_id`; false for any other event.
+// Handles the focus changes of the tree `tree_id`; false for any other event.
 bool HandleTreeKeys(const Dialog& dialog, int tree_id, const DialogEvent& event);
 
 }  // namespace wexa

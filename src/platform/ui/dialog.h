@@ -18,9 +18,11 @@ using DialogResult = std::intptr_t;
 //
 // Keys: Tab, Up and Down move the focus, and from a button each arrow moves it to the button that
 // lies in its direction (in tab order when none does); Left and Right step a drop list or a scroll
-// bar; Enter works the focused button, box or drop list, opens or closes the selected group of a
-// tree (an entry without children is the dialog's to act on), and elsewhere presses the default
-// button.
+// bar. In a tree Up and Down go from entry to entry as they are shown, and on to the control before
+// or after it past the ends; Right opens a closed group and elsewhere goes on to the next control,
+// keeping the entry chosen; Left closes an open group or goes up to its group. Enter works the
+// focused button, box or drop list, opens or closes the selected group of a tree (an entry without
+// children is the dialog's to act on), and elsewhere presses the default button.
 class Dialog : public Window {
  public:
   constexpr Dialog() = default;

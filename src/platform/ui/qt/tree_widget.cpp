@@ -163,29 +163,45 @@ KeyUse TreeWidget::UseKey(Key key) {
 
 bool TreeWidget::MoveSelection(Key key) {
   const Node* node = Find(selected_);
-  const auto go_to = [this](TreeEntry entry) {
-    if (entry != TreeEntry::kNone) Select(entry);
-    return entry != TreeEntry::kNone;
+  const auto go_to = [this](const QTreeWidgetItem* item) {
+    if (item) Select(EntryOf(item));
+    return item != nullptr;
   };
-  if (!node) return (key == Key::kDown || key == Key::kRight) && go_to(Child(TreeEntry::kNone, 0));
-  const bool open = node->isExpanded() && node->childCount() > 0;
+  const bool closed = node && !node->isExpanded() && node->childCount() > 0;
+  // An arrow that finds nothing more to do in the tree is the dialog's, which moves the focus on:
+  // Up above the first entry, Down below the last, and Right where there is nothing to open, so
+  // that the chosen entry goes with the focus to the buttons.
   switch (key) {
-    case Key::kUp: return go_to(EntryOf(itemAbove(node)));
-    case Key::kDown: return go_to(EntryOf(itemBelow(node)));
+    case Key::kUp: return go_to(node ? itemAbove(node) : LastVisible());
+    case Key::kDown: return go_to(node ? itemBelow(node) : topLevelItem(0));
     case Key::kLeft:
-      open ? SetExpanded(selected_, false) : void(go_to(Parent(selected_)));
+      if (node && node->isExpanded() && node->childCount() > 0) {
+        SetExpanded(selected_, false);
+      } else if (node) {
+        go_to(node->parent());
+      }
       return true;
     case Key::kRight:
-      open ? Select(Child(selected_, 0)) : SetExpanded(selected_, true);
-      return true;
-    case Key::kSpace: SetExpanded(selected_, !open); return true;
+      if (closed) SetExpanded(selected_, true);
+      return closed;
+    case Key::kSpace:
+      if (node) SetExpanded(selected_, !node->isExpanded());
+      return node != nullptr;
     // As a second tap does; on an entry without children it is the dialog's.
     case Key::kEnter:
-      if (node->childCount() == 0) return false;
-      SetExpanded(selected_, !open);
+      if (!node || node->childCount() == 0) return false;
+      SetExpanded(selected_, !node->isExpanded());
       return true;
     default: return false;
   }
+}
+
+QTreeWidgetItem* TreeWidget::LastVisible() const {
+  QTreeWidgetItem* last = topLevelItem(topLevelItemCount() - 1);
+  while (last && last->isExpanded() && last->childCount() > 0) {
+    last = last->child(last->childCount() - 1);
+  }
+  return last;
 }
 
 QRect TreeWidget::ExpanderRect(const Node& node) const {

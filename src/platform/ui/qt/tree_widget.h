@@ -46,6 +46,8 @@ class TreeWidget : public ControlOf<TouchList> {
   QTreeWidgetItem* FindParent(TreeEntry parent) const;
   void Forget(const QTreeWidgetItem& item);
   bool MoveSelection(Key key);
+  // The bottom entry that the open groups show; null for an empty tree.
+  QTreeWidgetItem* LastVisible() const;
   void RevealSelection();
 
   void FollowFont() override;

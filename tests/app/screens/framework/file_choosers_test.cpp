@@ -34,6 +34,7 @@ class FileChoosersTest : public ScreenTest {
 
   std::wstring folder_ = L"\\Card\\Tracks";
   bool chosen_ = false;
+  std::optional<std::wstring> picked_folder_;
 };
 
 TEST_F(FileChoosersTest, DeviceDialogAsksAboutTheFinalName) {
@@ -101,10 +102,21 @@ TEST_F(FileChoosersTest, KeypadWalksTheTree) {
   UseDevice(kSmartphoneDevice);
   OptionFlags.Set(ExtendedFileSelection);
   OpenOpenChooser();
-  Ui().PressKey(Key::kRight);
+  ASSERT_EQ(Ui().TreeSelection(kTree), L"Tracks");
+  Ui().PressKey(Key::kDown);
+  EXPECT_EQ(Ui().TreeSelection(kTree), L"a.old.wgt");
   Ui().PressSoftKey(L"Next");
   Ui().PressKey(Key::kEnter);
   EXPECT_EQ(PathBuffer, L"\\Card\\Tracks\\RIDE.WGT");
+
+  // A folder that is open and has folders in it goes with Right to OK, still chosen.
+  Open([this] { picked_folder_ = PickFolder(L"\\Card\\Tracks"); });
+  Ui().PressKey(Key::kUp);
+  EXPECT_EQ(Ui().TreeSelection(kTree), L"Card");
+  Ui().PressKey(Key::kRight);
+  EXPECT_EQ(Ui().FocusedId(), kOk);
+  Ui().PressKey(Key::kEnter);
+  EXPECT_EQ(picked_folder_, L"\\Card");
 }
 
 }  // namespace

@@ -266,12 +266,18 @@ TEST_F(MapsScreens, TheListIsWorkedByKeysOnASmartphone) {
   OpenListOnTwoMaps();
   Ui().Press(L"Back");
   Open(RunMapsListDialog);
-  for (int press = 0; press < 2; ++press) Ui().PressKey(Key::kRight);
-  Ui().PressSoftKey(L"Next");
-  EXPECT_EQ(Ui().TreeSelection(kTree), L"a");
-  Ui().PressKey(Key::kDown);
+  std::wstring visited;
+  for (const Key key : {Key::kDown, Key::kRight, Key::kDown, Key::kDown, Key::kUp}) {
+    Ui().PressKey(key);
+    visited += Ui().TreeSelection(kTree) + L" ";
+  }
+  EXPECT_EQ(visited, L"Maps Maps a b a ");
+  // Right, with nothing to open, takes the chosen map along to the buttons.
+  Ui().PressKey(Key::kRight);
+  EXPECT_EQ(Ui().Text(Ui().FocusedId()), L"Unload");
   Ui().PressKey(Key::kEnter);
   EXPECT_FALSE(Maps().MapAt(0)->IsEnabled());
+  EXPECT_TRUE(Maps().MapAt(1)->IsEnabled());
 }
 
 }  // namespace
