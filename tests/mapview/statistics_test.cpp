@@ -2,6 +2,7 @@
 #include <functional>
 #include <random>
 
+#include "receiver/walk.h"
 #include "walk.h"
 
 namespace wexa {
@@ -79,51 +80,88 @@ TEST_F(StatisticsWalk, AClimbAndADescentTakeTheTimeOfTheirOwnSteps) {
   EXPECT_EQ(Text(kStatClimbSpeed), L"35.0km/h");
 }
 
-// A walk north at 5 km/h, a fix a second, over ground of the given height in metres along the way.
-// The truth is taken from the ground itself, every 10 cm.
+// Walks of 4,500 fixes, one a second, over ground whose climb and descent are known: taken from
+// the ground itself, every hundredth of a second. The receiver measures the ground's height, give
+// or take its error at each fix.
 TEST_F(StatisticsWalk, ClimbAndDescentAreThoseOfTheGroundAndNotOfTheReceiversWandering) {
-  constexpr double kMetresPerFix = 5 / 3.6;
   constexpr int kFixes = 4500;
-  using Height = std::function<double(double)>;
-  const Height two_hills = [](double x) {
-    return 200 + 40 * std::sin(x / 1500 * 2 * kPi) + 10 * std::sin(x / 700 * 2 * kPi);
+  struct Walked {
+    Place place;
+    double height = 0;
   };
-  const Height flat = [](double) { return 100.0; };
-  // The altitude that a receiver gives wanders by half a metre a second, up to 3 m either way.
-  const auto wandering = [](unsigned seed) -> Height {
-    return [random = std::mt19937(seed), offset = 0.0](double) mutable {
-      offset = std::clamp(offset + (random() % 2 ? 0.5 : -0.5), -3.0, 3.0);
-      return 100 + offset;
+  using Ground = std::function<Walked(double seconds)>;
+  using Error = std::function<double(int fix)>;  // metres
+  // North at 5 km/h, over ground of the given height in metres along the way.
+  const auto straight = [](std::function<double(double)> height) -> Ground {
+    return [height](double seconds) {
+      const double north = seconds * 5 / 3.6;
+      return Walked{{0, north}, height(north)};
     };
+  };
+  const Ground two_hills = straight([](double x) {
+    return 200 + 40 * std::sin(x / 1500 * 2 * kPi) + 10 * std::sin(x / 700 * 2 * kPi);
+  });
+  const Ground flat = straight([](double) { return 100.0; });
+  // The demo's round, about twice, which has dips of 2 to 8 m on its slopes.
+  const Ground demo = [walk = WalkAround(0, 0)](double seconds) {
+    const SimulatedFix fix = walk(seconds);
+    constexpr double kMetresPerDegree = kKmPerHalfTurn * 1000 / kDegreesPerHalfTurn;
+    return Walked{{fix.longitude * kMetresPerDegree, fix.latitude * kMetresPerDegree},
+                  fix.altitude};
+  };
+  const Error none = [](int) { return 0.0; };
+  // An altitude that wanders by half a metre a second, up to 3 m either way.
+  const auto wandering = [](unsigned seed) -> Error {
+    return [random = std::mt19937(seed), offset = 0.0](int) mutable {
+      offset = std::clamp(offset + (random() % 2 ? 0.5 : -0.5), -3.0, 3.0);
+      return offset;
+    };
+  };
+  // A receiver that has just found its position: its altitude leaps 20 m within ten seconds,
+  // stumbling on the way, then sinks back over a minute, wobbling less and less, and stays true.
+  const Error settling = [](int fix) {
+    const double leap = fix < 12 ? 0 : fix < 22 ? 2 * (fix - 12) + (fix % 3 == 0 ? -3 : 0) : 20;
+    const double since = std::max(0, fix - 22);
+    const double wobble = fix < 90 ? 0.8 * ((fix * 7) % 5 - 2) / 2.0 * std::exp(-since / 40) : 0;
+    return leap * std::exp(-since / 15) + wobble;
   };
   const struct {
     const char* what;
-    Height ground;
-    Height measured;
+    Ground ground;
+    Error error;
     int budget_index;   // a budget of 1000 points thins the track
     double most_wrong;  // metres, of the climb and of the descent
   } cases[] = {
-      {"two hills", two_hills, two_hills, 3, 3.5},
-      {"two hills, thinned", two_hills, two_hills, 0, 3.5},
+      {"two hills", two_hills, none, 3, 3.5},
+      {"two hills, thinned", two_hills, none, 0, 3.5},
+      // 1 % of its 379 m
+      {"the demo's round", demo, none, 3, 3.8},
+      {"the demo's round, thinned", demo, none, 0, 3.8},
       // Each measured step, added in the direction of the smoothed altitude, made 143, 111 and 76 m
       // of climb of it.
-      {"flat ground, seed 1", flat, wandering(1), 3, 40},
-      {"flat ground, seed 2", flat, wandering(2), 3, 40},
-      {"flat ground, seed 3", flat, wandering(3), 3, 40},
+      {"flat ground, seed 1", flat, wandering(1), 3, 20},
+      {"flat ground, seed 2", flat, wandering(2), 3, 20},
+      {"flat ground, seed 3", flat, wandering(3), 3, 20},
+      {"flat ground, seed 1, thinned", flat, wandering(1), 0, 20},
+      // Its mean altitude over the first minute stands some metres above where it started, and
+      // counts as a descent.
+      {"flat ground, a receiver settling", flat, settling, 3, 7},
   };
-  for (const auto& [what, ground, measured, budget_index, most_wrong] : cases) {
+  for (const auto& [what, ground, error, budget_index, most_wrong] : cases) {
     SCOPED_TRACE(what);
     view.ClearTrackLayer(kLiveLayer);
     view.Tracks.LiveBudgetIndex = budget_index;
     for (int i = 0; i < kFixes; ++i) {
-      const double x = i * kMetresPerFix;
-      Feed({.place = {0, x}, .speed = 5, .altitude = static_cast<float>(measured(x))});
+      const Walked here = ground(i);
+      Feed({.place = here.place,
+            .speed = 5,
+            .altitude = static_cast<float>(here.height + error(i))});
     }
     double climb = 0;
     double descent = 0;
-    for (double x = 0; x < (kFixes - 1) * kMetresPerFix; x += 0.1) {
-      const double step = ground(x + 0.1) - ground(x);
-      (step > 0 ? climb : descent) += std::abs(step);
+    for (int step = 0; step < (kFixes - 1) * 100; ++step) {
+      const double rise = ground((step + 1) / 100.0).height - ground(step / 100.0).height;
+      (rise > 0 ? climb : descent) += std::abs(rise);
     }
     EXPECT_NEAR(Summary().Climb.Height, climb, most_wrong);
     EXPECT_NEAR(view.Statistics.Summary.Descent.Height, descent, most_wrong);

@@ -1,80 +1,60 @@
 #include "mapview/statistics/climb_counter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace wexa {
 
-void ClimbCounter::Run::Take(float smoothed, float altitude, bool last_turn_moves) {
-  const float ahead = sense * altitude;
-  best = std::max(best, ahead);
-  beyond = std::max(beyond, -ahead);
-  if (last_turn_moves) last_turn_now = std::max(last_turn_now, -ahead);
-  if (sense * (smoothed - furthest) > 0) {
-    furthest = smoothed;
-    beyond = -ahead;
-    last_turn = last_turn_now;
-  }
+template <typename Value>
+void ClimbCounter::RunningSum::Cover(long from, long to, Value value) {
+  while (last < to) sum += value(++last);
+  while (first < from) sum -= value(first++);
 }
 
-ClimbCounter::ClimbCounter(const TrackPoint& first)
-    : first_(first.Altitude), last_(first.Altitude), settled_(first.Altitude) {
-  for (const int sense : {+1, -1}) {
-    Run& run = sense > 0 ? rising_ : falling_;
-    const float ahead = sense * first.Altitude;
-    run = {.sense = sense,
-           .furthest = first.SmoothedAltitude,
-           .best = ahead,
-           .beyond = -ahead,
-           .last_turn = -ahead,
-           .last_turn_now = -ahead};
-  }
-}
+ClimbCounter::ClimbCounter(const TrackPoint& first) { Take(first); }
 
 void ClimbCounter::Add(const TrackPoint& point) {
-  const float smoothed = point.SmoothedAltitude;
-  last_ = point.Altitude;
-  if (started_) {
-    run_.Take(smoothed, last_, true);
-    if (run_.HasTurned(smoothed)) Turn(run_, smoothed, last_);
-    return;
-  }
-  // The first point is a turn of its own, whose height is its own.
-  for (Run* run : {&rising_, &falling_}) {
-    run->Take(smoothed, last_, false);
-    if (run->HasTurned(smoothed)) return Turn(*run, smoothed, last_);
+  Take(point);
+  // The turn-back of the point before this one is now known, and with it the whole reach of the
+  // point kReach before that.
+  if (counted_ + kReach + 2 <= taken_) CountNext();
+}
+
+void ClimbCounter::Take(const TrackPoint& point) {
+  At(taken_++) = {.altitude = point.Altitude};
+  if (taken_ < 3) return;
+  const float before = At(taken_ - 3).altitude;
+  Sample& middle = At(taken_ - 2);
+  const float in = middle.altitude - before;
+  const float out = At(taken_ - 1).altitude - middle.altitude;
+  if ((in > 0 && out < 0) || (in < 0 && out > 0)) {
+    middle.turn_back = std::min(std::abs(in), std::abs(out));
   }
 }
 
-// The candidate of `run` becomes the last turn, and the point here the next candidate.
-void ClimbCounter::Turn(const Run& run, float smoothed, float altitude) {
-  const float last_turn = -run.sense * run.last_turn;
-  Count(settled_, last_turn);
-  settled_ = last_turn;
-  run_ = {.sense = -run.sense,
-          .furthest = smoothed,
-          .best = run.beyond,
-          .beyond = run.sense * altitude,
-          .last_turn = run.best,
-          .last_turn_now = run.best};
-  started_ = true;
+void ClimbCounter::CountNext() {
+  const long index = counted_++;
+  altitudes_.Cover(index - kReach, std::min(index + kReach, taken_ - 1),
+                   [this](long at) { return At(at).altitude; });
+  turn_backs_.Cover(index - kReach, std::min(index + kReach, taken_ - 2),
+                    [this](long at) { return At(at).turn_back; });
+  const float noise = std::max(0.0F, turn_backs_.Mean());
+  const float trusted = std::clamp((kNoisyNoise - noise) / (kNoisyNoise - kCleanNoise), 0.0F, 1.0F);
+  const float altitude = At(index).altitude;
+  // Written so that a wholly trusted altitude counts exactly as measured.
+  const float height = altitude - (1 - trusted) * (altitude - altitudes_.Mean());
+  if (!turns_) {
+    turns_.emplace(height);
+  } else {
+    turns_->Add(height, kTurnMetres + kTurnPerNoise * noise);
+  }
 }
 
 void ClimbCounter::Finish() {
   if (finished_) return;
   finished_ = true;
-  if (!started_) return Count(first_, last_);
-  // Nothing turns after the last turn: it spans the rest of the segment.
-  const float last_turn = run_.sense * run_.last_turn_now * -1;
-  Count(settled_, last_turn);
-  Count(last_turn, last_);
-}
-
-void ClimbCounter::Count(float from, float to) {
-  if (to > from) {
-    climb_ += to - from;
-  } else {
-    descent_ += from - to;
-  }
+  while (counted_ < taken_) CountNext();
+  turns_->Finish();
 }
 
 }  // namespace wexa
