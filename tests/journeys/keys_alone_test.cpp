@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "journeys/fixture/hand.h"
 #include "journeys/fixture/journey.h"
 #include "mapview/map_view.h"
+#include "resources/dialogs/display_settings.h"
+#include "resources/dialogs/drift_alarm.h"
 #include "resources/dialogs/export_forms.h"
 #include "resources/dialogs/main_menu.h"
 #include "resources/dialogs/point_editor.h"
@@ -27,12 +30,26 @@ class KeysAlone : public Journey {
     ASSERT_EQ(ui->TreeSelection(points_list::kTree), name) << ui->Describe();
   }
 
+  // With Enter on the map, and then the arrows and Enter for each button, as the hand does.
+  void OpenByKeys(std::initializer_list<Target> buttons) {
+    ui->PressKey(Key::kEnter);
+    for (const Target& button : buttons) Keys().Press(button);
+  }
+
+  Hand& Keys() {
+    if (!hand_) hand_.emplace(*ui, /*keys_alone=*/true);
+    return *hand_;
+  }
+
   std::wstring TargetName() {
     return ui->Call([] {
       const Point* target = MainMapView->Navigation.RouteTarget;
       return target ? target->Name : L"";
     });
   }
+
+ private:
+  std::optional<Hand> hand_;
 };
 
 TEST_F(KeysAlone, EnterOnAListedPointShowsItAndTheListOpensOnItAgain) {
@@ -114,11 +131,79 @@ TEST_F(KeysAlone, TheArrowsWalkThePointsAsShownAndTakeTheChosenOneToTheButtons) 
 TEST_F(KeysAlone, EnterOnAChosenPointMakesItTheSimpleRoute) {
   device.model = kSmallSmartphone;
   StartAmongPoints();
-  OpenFromMainMenu({L"Navigation", L"Setup the route", L"Simple route"});
+  OpenByKeys({L"Navigation", L"Setup the route", L"Simple route"});
   ASSERT_EQ(ui->DialogId(), points_list::kPortrait.id) << ui->Describe();
   StepListTo(L"Inn");
   ui->PressKey(Key::kEnter);
   EXPECT_EQ(TargetName(), L"Inn");
+  EXPECT_TRUE(IsOnMap()) << ui->Describe();
+}
+
+// The everyday tasks on the smallest screen. The hand reaches each control with the arrows and
+// fails at any turn that the keys take of themselves.
+
+TEST_F(KeysAlone, RecordingIsStoppedAndStartedAgain) {
+  device.model = kSmallSmartphone;
+  StartWithFix();
+  // The button tells the state, and a press turns it over.
+  for (const auto& [caption, recording] :
+       {std::pair{L"Track: Activated", false}, {L"Track: Deactivated", true}}) {
+    OpenByKeys({L"Quick Setup", caption});
+    EXPECT_TRUE(IsOnMap()) << ui->Describe();
+    EXPECT_EQ(ui->Call([] { return MainMapView->ModeFlags.Has(ModeRecording); }), recording);
+  }
+  const int points = TrackPointCount();
+  WalkNorth(2);
+  EXPECT_EQ(TrackPointCount(), points + 2);
+}
+
+TEST_F(KeysAlone, APointIsAddedAndNamed) {
+  device.model = kSmallSmartphone;
+  StartWithFix(FixAt(100));
+  OpenByKeys({L"List points", L"New"});
+  ASSERT_EQ(ui->Title(), L"GPS Point");
+  Keys().Type(point_editor::kName, L"Spring");
+  Keys().Press(kOk);
+  ASSERT_EQ(ui->DialogId(), points_list::kPortrait.id) << ui->Describe();
+  EXPECT_EQ(ui->TreeSelection(points_list::kTree), L"Spring");
+  const std::optional<double> latitude = ui->Call([]() -> std::optional<double> {
+    const auto& points = MainMapView->Points.PointsList;
+    const int index = points.IndexOfName(L"Spring");
+    if (index < 0) return std::nullopt;
+    return points[index]->Latitude;
+  });
+  ASSERT_TRUE(latitude.has_value());
+  EXPECT_NEAR(*latitude, FixAt(100).latitude, 1e-6);
+}
+
+TEST_F(KeysAlone, MarineUnitsAreChosen) {
+  device.model = kSmallSmartphone;
+  Start();
+  OpenByKeys({L"Advanced Setup", L"Display"});
+  Keys().Choose(display_settings::kUnitsList, L"Marine");
+  Keys().Press(kOk);
+  EXPECT_TRUE(IsOnMap()) << ui->Describe();
+  EXPECT_EQ(ui->Call([] { return MainMapView->GetUnits(); }), Units::kNautical);
+}
+
+TEST_F(KeysAlone, TheDriftAlarmIsArmedAndDisarmed) {
+  device.model = kSmallSmartphone;
+  StartWithFix();
+  const auto armed = [&] {
+    return ui->Call([] { return MainMapView->ViewState.Has(ViewDriftAlarm); });
+  };
+  OpenByKeys({L"Tools", L"Drift alarm"});
+  Keys().Type(drift_alarm::kRadius, L"50");
+  Keys().Press(kOk);
+  EXPECT_THAT(ui->BoxText(), testing::HasSubstr(L"only if the StaticNav has been disabled"));
+  ui->PressKey(Key::kEnter);
+  ASSERT_TRUE(IsOnMap()) << ui->Describe();
+  EXPECT_TRUE(armed());
+
+  // While it is armed, only the menu that disarms it opens.
+  OpenByKeys({L"Disable drift alarm"});
+  Keys().Press(L"Yes");
+  EXPECT_FALSE(armed());
   EXPECT_TRUE(IsOnMap()) << ui->Describe();
 }
 
@@ -155,7 +240,7 @@ TEST_F(KeysAlone, ADropDownOpensOnlyWhenAskedAndTakesUpAndDownWhileOpen) {
   device.model = kSmallSmartphone;
   StartWithFix();
   WalkNorth(3);
-  OpenFromMainMenu({L"Track", L"Export"});
+  OpenByKeys({L"Track", L"Export"});
   ASSERT_EQ(ui->Title(), L"Export the track");
   // Up and Down pass over the list as over any field.
   for (int presses = 0; presses < 12 && ui->FocusedId() != kFormatList; ++presses) {
@@ -197,6 +282,10 @@ TEST_F(KeysAlone, ADropDownOpensOnlyWhenAskedAndTakesUpAndDownWhileOpen) {
   }
   ui->PressKey(Key::kEnter);
   EXPECT_THAT(ui->Describe(), testing::HasSubstr(".gpx"));
+  const std::wstring name = ui->Text(ui->FocusedId());
+  ui->PressKey(Key::kEnter);
+  EXPECT_TRUE(IsOnMap()) << ui->Describe();
+  EXPECT_THAT(device.Read(L"\\" + name + L".gpx"), testing::HasSubstr("<trkpt"));
 }
 
 }  // namespace
