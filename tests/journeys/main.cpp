@@ -124,11 +124,5 @@ int main(int argc, char** argv) {
     if (journeys.size() > 1) return wexa::RunEachAlone(self, journeys);
   }
   wexa::KeepGlobalsFresh();
-  const int result = RUN_ALL_TESTS();
-  // The program ran inside this process, and every check has been made. Qt's globals, torn down at
-  // the exit of such a process, now and then find their heap damaged (glibc aborts "corrupted
-  // double-linked list" after all journeys passed); the program's own exit is what the journeys
-  // of the real executable watch.
-  std::fflush(nullptr);
-  wexa::ExitAtOnce(result);
+  return RUN_ALL_TESTS();
 }

@@ -62,12 +62,14 @@ void PrintQtMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
 
 UiThread& TheUiThread() {
   [[maybe_unused]] static const bool prepared = [] {
-    // The libraries behind HTTP are set up first, so that they shut down only after the thread.
+    // The libraries behind HTTP are set up before any thread of the tests can reach them.
     const HttpClient first_client;
     qInstallMessageHandler(PrintQtMessage);
     return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0 && setenv("QT_NO_GLIB", "1", 1) == 0;
   }();
-  static UiThread thread;
+  // Qt takes this thread for its main thread, and its own teardown, the last thing the process
+  // does, still reaches that thread's data: so the thread lives as long as the process.
+  static UiThread& thread = *new UiThread;
   return thread;
 }
 
