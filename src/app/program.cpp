@@ -22,7 +22,8 @@ ScreenOptions DeviceScreen() {
   const DeviceSettings& device = GetDeviceSettings();
   return {.size = {device.screen_width, device.screen_height},
           .fill_display = device.full_screen,
-          .smartphone = IsSmartphone()};
+          .smartphone = IsSmartphone(),
+          .scale = device.scale};
 }
 
 }  // namespace

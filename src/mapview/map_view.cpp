@@ -6,6 +6,7 @@
 
 #include "core/globals/screen_factor.h"
 #include "core/text/strings.h"
+#include "platform/ui/screen.h"
 
 namespace wexa {
 namespace {
@@ -15,10 +16,14 @@ constexpr std::size_t kStatusMessageSize = 512;
 constexpr int kStatusLineWidth = 30;
 
 ViewMetrics AdoptScreen(const PixelRect& client) {
-  const double width = client.Width();
-  const double height = client.Height();
-  ScreenDiagonal = static_cast<int>(std::sqrt(width * width + height * height));
-  ScreenFactor = ScreenDiagonal > kLargeScreenDiagonal ? 2 : 1;
+  const auto diagonal = [](PixelSize size) {
+    const double width = size.width;
+    const double height = size.height;
+    return static_cast<int>(std::sqrt(width * width + height * height));
+  };
+  ScreenDiagonal = diagonal(client.Size());
+  // As the layout is: by the window as large as it would be on a handheld of the layout's size.
+  ScreenFactor = diagonal(OnLayoutScreen(client.Size())) > kLargeScreenDiagonal ? 2 : 1;
   return {.Factor = ScreenFactor};
 }
 

@@ -166,6 +166,8 @@ TEST_P(EveryScreen, IsReachedAndTidy) {
 }
 
 ON_EVERY_DEVICE(EveryScreen);
+INSTANTIATE_TEST_SUITE_P(OnAMonitor, EveryScreen, testing::Values(kDesktop),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace wexa

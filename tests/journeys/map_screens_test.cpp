@@ -76,7 +76,7 @@ TEST_P(MapScreens, ShowTheMapByDayAndNightNorthUpAndTurning) {
 
 INSTANTIATE_TEST_SUITE_P(On, MapScreens,
                          testing::Values(kPocketPc, kLandscapePocketPc, kLargePocketPc,
-                                         kWidePocketPc, kSmartphone, kSmallSmartphone),
+                                         kWidePocketPc, kSmartphone, kSmallSmartphone, kDesktop),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -164,6 +164,46 @@ TEST_F(ScreenTest, FullScreenGivesTheMainWindowTheTitleBarsRoomButNotTheDialogs)
   EXPECT_EQ(ui.Front(), main);
 }
 
+// The offscreen screen has 100 pixels an inch, as a monitor has: the layout is that of a handheld
+// of 640 x 480, in its middle.
+class MonitorTest : public testing::Test {
+ protected:
+  void RunProgram() {
+    const Screen screen({.size = {1200, 900}, .smartphone = true});
+    CreateMainWindow(L"Map", [this](Window, const WindowEvent& event) {
+      told.events.push_back(event);
+      if (event.kind == WindowEvent::kClose) QuitMessageLoop();
+      return true;
+    });
+    RunMessageLoop();
+  }
+
+  sample::Record told;
+  sample::Record dialog;
+  UiDriver ui{[this] { RunProgram(); }};
+  const Window main = ui.Main();
+};
+
+TEST_F(MonitorTest, DialogsAndTheirBarsLieInAHandheldsPartAndThePenBesideItReachesNothing) {
+  EXPECT_EQ(LayoutSize(), (PixelSize{640, 480}));
+  EXPECT_EQ(TitleBarHeight(), 52);
+  EXPECT_EQ(main.ScreenRect(), (PixelRect{0, 52, 1200, 900}));
+  EXPECT_EQ(OnLayoutScreen(main.ClientRect().Size()), (PixelSize{640, 428}));
+
+  ui.Start([this] { sample::Run(dialog); });
+  EXPECT_EQ(ui.Front().ScreenRect(), (PixelRect{280, 210 + 52, 920, 690 - 52}));
+  told.events.clear();
+  for (const PixelPoint beside : {PixelPoint{-100, 100}, PixelPoint{300, -100}}) ui.Tap(beside);
+  EXPECT_THAT(told.Ids(WindowEvent::kPenDown), IsEmpty());
+  ui.PressSoftKey(L"Next");
+  EXPECT_THAT(dialog.Ids(DialogEvent::kCommand), testing::Contains(sample::kNext));
+  ui.PressTitleOk();
+  EXPECT_EQ(ui.Front(), main);
+
+  ui.ResizeScreen({700, 600});
+  EXPECT_EQ(LayoutSize(), (PixelSize{640, 480}));
+}
+
 TEST_F(ScreenTest, ClosingWaitsForDialogsToUnwindAndAnswersQuestionsSafely) {
   std::optional<Answer> answer;
   bool closed_too_early = true;

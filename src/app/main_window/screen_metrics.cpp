@@ -16,7 +16,7 @@ constexpr PixelSize kLeastFontCell{4, 11};
 }  // namespace
 
 void MeasureScreen() {
-  const auto [width, height] = ScreenSize();
+  const auto [width, height] = LayoutSize();
   TaskBarHeight = TitleBarHeight();
   MenuBarHeight = IsSmartphone() ? SoftKeyBarHeight() : 0;
   StateFlags.Set(WideScreen, width * 9 / 15 >= height);

@@ -4,6 +4,7 @@
 
 #include "core/globals/windows.h"
 #include "platform/system/device_settings.h"
+#include "platform/ui/screen.h"
 
 namespace wexa {
 
@@ -11,8 +12,8 @@ bool IsSmartphone() { return GetDeviceSettings().type == DeviceType::kSmartphone
 
 int ScaleToScreen(int length) {
   constexpr int kDesignSide = 240;
-  const PixelRect client = MainWindow.ClientRect();
-  return (length * std::min(client.Width(), client.Height()) + kDesignSide - 1) / kDesignSide;
+  const PixelSize client = OnLayoutScreen(MainWindow.ClientRect().Size());
+  return (length * std::min(client.width, client.height) + kDesignSide - 1) / kDesignSide;
 }
 
 }  // namespace wexa

@@ -23,7 +23,8 @@ void ShowBusyBanner(std::wstring_view text) {
   if (banner.IsEmpty()) return;
 
   Canvas canvas(banner);
-  canvas.SetFont(GetCachedFont(std::min(screen.width, screen.height) / kCharactersAcross,
+  const PixelSize layout = LayoutSize();
+  canvas.SetFont(GetCachedFont(std::min(layout.width, layout.height) / kCharactersAcross,
                                height - 2, kFontSemibold));
   canvas.Rectangle(banner.Bounds());
   canvas.DrawText(text, banner.Bounds(), TextAlign::kCentre);

@@ -1,6 +1,7 @@
 #include "mapview/paint/paint_style.h"
 
 #include "mapview/map_view.h"
+#include "platform/ui/screen.h"
 
 namespace wexa {
 namespace {
@@ -21,7 +22,9 @@ PaintStyle::PaintStyle(const MapView& view, int client_width)
       AccentColour(AccentColourOf(view, Night)),
       RoutePen(SolidPen(view.Navigation.IsNavigating() ? RouteColourFor(Night) : kGreen, 2)) {
   const ViewMetrics& metrics = view.Metrics;
-  const int panel_text_width = client_width - metrics.GaugeWidth - metrics.BatteryWidth;
+  // However wide the map, its letters are as wide as on a handheld of the layout's size.
+  const int laid_out_width = OnLayoutScreen({client_width, 1}).width;
+  const int panel_text_width = laid_out_width - metrics.GaugeWidth - metrics.BatteryWidth;
   LabelFont = GetCachedFont(metrics.LabelFontWidth, metrics.FontHeight, kFontSemibold);
   PointLabelFont = GetCachedFont(metrics.PointFontWidth, metrics.FontHeight, kFontSemibold);
   PanelFont =

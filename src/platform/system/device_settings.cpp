@@ -18,6 +18,7 @@ constexpr std::string_view kDefaultIni =
 [device]
 type = pocketpc          ; or smartphone, worked by keys alone
 screen = 480x640         ; any WIDTHxHEIGHT from 176x220, or full
+scale = auto             ; or how large all is drawn: 1 as on 240x320, 2 as on 480x640
 
 [ports]
 ; COM0 to COM9 are serial devices; GPD0 to GPD9 are gpsd servers.
@@ -38,6 +39,8 @@ web_site =               ; named in exported GPX files
 constexpr int kSmallestShortSide = 176;
 constexpr int kSmallestLongSide = 220;
 constexpr int kLargestSide = 8192;
+constexpr double kSmallestScale = 0.5;
+constexpr double kLargestScale = 16;
 
 struct ServiceKey {
   std::string_view name;
@@ -98,8 +101,22 @@ bool SetScreen(DeviceSettings& settings, std::string_view value) {
   return true;
 }
 
+bool SetScale(DeviceSettings& settings, std::string_view value) {
+  if (value == "auto") {
+    settings.scale = 0;
+    return true;
+  }
+  double scale = 0;
+  const auto [end, error] = std::from_chars(value.begin(), value.end(), scale);
+  if (error != std::errc() || end != value.end()) return false;
+  if (!(scale >= kSmallestScale && scale <= kLargestScale)) return false;
+  settings.scale = scale;
+  return true;
+}
+
 bool SetDevice(DeviceSettings& settings, std::string_view key, std::string_view value) {
   if (key == "screen") return SetScreen(settings, value);
+  if (key == "scale") return SetScale(settings, value);
   if (key != "type" || (value != "pocketpc" && value != "smartphone")) return false;
   settings.type = value == "smartphone" ? DeviceType::kSmartphone : DeviceType::kPocketPc;
   return true;

@@ -21,6 +21,7 @@ struct DeviceSettings {
   bool full_screen = false;  // fill the host's screen; the size below does not apply
   int screen_width = 480;
   int screen_height = 640;
+  double scale = 0;  // pixels for one of a layout made for 240 x 320; 0: chosen by the display
 
   std::array<std::string, kPortsPerKind> com_ports;  // device nodes; empty: no such port
   std::array<std::string, kPortsPerKind> gpd_ports;  // gpsd's "host:port"

@@ -81,7 +81,7 @@ int TextHeight(std::wstring_view text, int width) {
 
 // `on_open` hears of the box before it is seen.
 Answer RunBox(const MessageBox& box, const std::function<void(Dialog)>& on_open = {}) {
-  const PixelSize room = FromQt(ToQt(ScreenSize()).shrunkBy(Backdrop::Frame() + Scaled(6)));
+  const PixelSize room = FromQt(ToQt(LayoutSize()).shrunkBy(Backdrop::Frame() + Scaled(6)));
   const int width = std::min(room.width, Scaled(240));
   const int button_height = Scaled(34);
   const int text_left = box.icon == BoxIcon::kNone ? Margin() : SignRect().right + Margin();

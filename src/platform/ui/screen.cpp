@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
 
 #include "platform/gfx/qt_image.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/qt/screen_widget.h"
 #include "platform/ui/qt/task_pump.h"
 #include "platform/ui/qt/theme.h"
+#include "platform/ui/screen_layout.h"
 
 namespace wexa {
 namespace {
@@ -20,6 +22,16 @@ constexpr int kBarHeight = 26;
 
 std::atomic<PixelSize> screen_size = ScreenOptions{}.size;
 std::atomic<int> bar_height = kBarHeight;
+std::atomic<double> layout_scale = ScaleByPixels(ScreenOptions{}.size);
+// A layout that filled the screen at the start fills it at any size the host gives it later.
+std::atomic<bool> layout_fills = true;
+
+double HostPixelsPerInch() {
+  const QScreen* host = QApplication::primaryScreen();
+  if (!host) return 0;
+  const QSizeF millimetres = host->physicalSize();
+  return PixelsPerInch(FromQt(host->size()), millimetres.width(), millimetres.height());
+}
 
 void OnScreen(std::function<void(ScreenWidget&)> change) {
   RunOnUi([change = std::move(change)] { change(*ScreenWidget::Current()); });
@@ -42,7 +54,9 @@ Screen::Screen(const ScreenOptions& options) : host_(std::make_unique<Host>()) {
   // those threads cost an idle frame more than the fill itself. One helper does each in turn.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   screen_size = options.fill_display ? FromQt(QApplication::primaryScreen()->size()) : options.size;
-  theme::Install(screen_size);
+  layout_scale = ChooseLayoutScale(screen_size, HostPixelsPerInch(), options.scale);
+  layout_fills = LayoutSizeFor(screen_size, layout_scale) == screen_size;
+  theme::Install(layout_scale);
   bar_height = theme::Scaled(kBarHeight);
   host_->widget.emplace(options.smartphone, [](QSize size) { screen_size = FromQt(size); });
   host_->widget->Open(ToQt(ScreenSize()), options.fill_display);
@@ -52,6 +66,8 @@ Screen::~Screen() {
   host_.reset();
   screen_size = ScreenOptions{}.size;
   bar_height = kBarHeight;
+  layout_scale = ScaleByPixels(ScreenOptions{}.size);
+  layout_fills = true;
 }
 
 PixelSize ScreenSize() { return screen_size; }
@@ -59,6 +75,19 @@ PixelSize ScreenSize() { return screen_size; }
 int TitleBarHeight() { return bar_height; }
 
 int SoftKeyBarHeight() { return bar_height; }
+
+double LayoutScale() { return layout_scale; }
+
+PixelSize LayoutSize() {
+  return layout_fills ? ScreenSize() : LayoutSizeFor(ScreenSize(), layout_scale);
+}
+
+PixelSize OnLayoutScreen(PixelSize window) {
+  const PixelSize screen = ScreenSize();
+  const PixelSize layout = LayoutSize();
+  return {std::max(window.width - (screen.width - layout.width), 1),
+          std::max(window.height - (screen.height - layout.height), 1)};
+}
 
 Window CreateMainWindow(std::wstring_view title, MainWindowProcedure procedure) {
   ScreenWidget* screen = ScreenWidget::Current();

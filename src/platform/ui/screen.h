@@ -13,6 +13,7 @@ struct ScreenOptions {
   PixelSize size{240, 320};
   bool fill_display = false;  // take the host's whole display, whatever `size` says
   bool smartphone = false;
+  double scale = 0;  // of the layout (see screen_layout.h); 0: chosen by the host's display
 };
 
 // The device's screen: one window of the host that holds the title bar, the main window, dialogs,
@@ -34,6 +35,15 @@ class Screen {
 PixelSize ScreenSize();
 int TitleBarHeight();
 int SoftKeyBarHeight();
+
+// Pixels for one of the layout's design, chosen when the screen is made.
+double LayoutScale();
+// The part of the screen that dialogs are laid out in, in its middle: all of it, unless the screen
+// was larger than its layout needs when it was made (see LayoutSizeFor).
+PixelSize LayoutSize();
+// A window of the screen, smaller by as much as the layout's part is than the whole screen: the
+// size it would have on a handheld of the layout's size.
+PixelSize OnLayoutScreen(PixelSize window);
 
 using MainWindowProcedure = std::function<bool(Window, const WindowEvent&)>;
 

@@ -59,6 +59,7 @@ TEST(DeviceSettingsTest, TheFileOfAFirstStartHoldsTheDefaults) {
   const DeviceSettings defaults;
   EXPECT_THAT(complaints, testing::IsEmpty());
   EXPECT_EQ(settings.screen_width, defaults.screen_width);
+  EXPECT_EQ(settings.scale, 0);
   EXPECT_EQ(settings.com_ports, defaults.com_ports);
   EXPECT_EQ(settings.gpd_ports, defaults.gpd_ports);
   EXPECT_EQ(settings.tile_hosts, defaults.tile_hosts);
@@ -70,11 +71,14 @@ TEST(DeviceSettingsTest, BadLinesAreNamedAndKeepTheirDefaults) {
   const DeviceSettings settings = ParseDeviceSettings(
       "[Device]\r\ntype = Smartphone ; keys\r\nscreen = 220x176\nscreen = 100x100\n"
       "[ports]\nCOM10 = /dev/x\ncom9=/dev/ttyS0\nCOM0 =\nnonsense\n"
-      "[services]\ntile_host_11 = a.example:81\ngeocoder_app_id = x;y",
+      "[services]\ntile_host_11 = a.example:81\ngeocoder_app_id = x;y\n"
+      "[device]\nscale = 1.5\nscale = 0\nscale = 2x\nscale = 40\n",
       complaints);
 
   EXPECT_THAT(complaints,
-              ElementsAre(StartsWith("line 4 "), StartsWith("line 6 "), StartsWith("line 9 ")));
+              ElementsAre(StartsWith("line 4 "), StartsWith("line 6 "), StartsWith("line 9 "),
+                          StartsWith("line 15 "), StartsWith("line 16 "), StartsWith("line 17 ")));
+  EXPECT_EQ(settings.scale, 1.5);
   EXPECT_EQ(settings.type, DeviceType::kSmartphone);
   EXPECT_EQ(std::pair(settings.screen_width, settings.screen_height), std::pair(220, 176));
   EXPECT_EQ(settings.com_ports[0], "");

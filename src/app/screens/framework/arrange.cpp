@@ -85,7 +85,7 @@ std::vector<int> ReadingOrder(const Arrangement& arrangement) {
 }  // namespace
 
 bool IsLandscapeScreen() {
-  const PixelSize screen = ScreenSize();
+  const PixelSize screen = LayoutSize();
   return screen.width > screen.height;
 }
 

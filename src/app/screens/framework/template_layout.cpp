@@ -34,7 +34,7 @@ const ControlTemplate* FindControl(const DialogTemplate& layout, int id) {
 }
 
 bool UseLandscapeTemplate() {
-  const PixelSize screen = ScreenSize();
+  const PixelSize screen = LayoutSize();
   return screen.width >= screen.height - TaskBarHeight - MenuBarHeight;
 }
 

@@ -23,9 +23,12 @@ void Backdrop::Surround(const QRect& panel, QString title) {
   update();
 }
 
+void Backdrop::Dim() { Surround({}, {}); }
+
 void Backdrop::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), theme::kShade);
+  if (panel_.isNull()) return;
   const QRect frame = panel_ + Frame();
   theme::DrawBox(painter, frame, theme::kAccent, theme::kAccent, 1);
   const QRect caption(frame.left() + Scaled(8), frame.top(), frame.width() - Scaled(16),

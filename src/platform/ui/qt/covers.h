@@ -14,6 +14,8 @@ class Backdrop : public QWidget {
   // The room that the frame takes around the window.
   static QMargins Frame();
   void Surround(const QRect& panel, QString title);
+  // Without a frame, for what is raised above it.
+  void Dim();
 
  private:
   void paintEvent(QPaintEvent* event) override;

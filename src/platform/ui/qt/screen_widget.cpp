@@ -89,19 +89,25 @@ bool ScreenWidget::NeedsSoftKeyRoom(const Pane& dialog) const {
   return dialog.MenuBar() && !dialog.IsMenuBarOver();
 }
 
+QRect ScreenWidget::LayoutRect() const {
+  const QSize layout = ToQt(LayoutSize()).boundedTo(size());
+  return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, layout, rect());
+}
+
 QRect ScreenWidget::PlaceFor(const Pane& dialog) const {
+  const QRect layout = LayoutRect();
   if (const auto wanted = dialog.PanelSize()) {
-    const QRect room = rect() - Backdrop::Frame();
+    const QRect room = layout - Backdrop::Frame();
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, wanted->boundedTo(room.size()),
                                room);
   }
-  return rect().adjusted(0, TitleBarHeight(), 0,
+  return layout.adjusted(0, TitleBarHeight(), 0,
                          NeedsSoftKeyRoom(dialog) ? -SoftKeyBarHeight() : 0);
 }
 
 void ScreenWidget::Arrange() {
   // The bars serve the frontmost window that is not merely floating.
-  const Pane* served = main_;
+  Pane* served = main_;
   if (main_) main_->Place(rect().adjusted(0, full_screen_ ? 0 : TitleBarHeight(), 0, 0));
   for (Pane* dialog : dialogs_) {
     dialog->Place(PlaceFor(*dialog));
@@ -109,18 +115,29 @@ void ScreenWidget::Arrange() {
     if (!dialog->PanelSize()) served = dialog;
   }
 
+  // A dialog's bars lie at the edges of its part of the screen.
+  const QRect bars = served == main_ ? rect() : LayoutRect();
   const Window window = served ? served->Handle() : Window();
   title_bar_.Serve(window);
-  title_bar_.setGeometry(0, 0, width(), TitleBarHeight());
+  title_bar_.setGeometry(bars.x(), bars.y(), bars.width(), TitleBarHeight());
   title_bar_.setVisible(served != main_ || !full_screen_);
-  title_bar_.raise();
   soft_keys_.Serve(window);
-  soft_keys_.setGeometry(0, height() - SoftKeyBarHeight(), width(), SoftKeyBarHeight());
+  soft_keys_.setGeometry(bars.x(), bars.bottom() + 1 - SoftKeyBarHeight(), bars.width(),
+                         SoftKeyBarHeight());
   soft_keys_.setVisible(served != main_ && served->MenuBar());
+
+  // The map beside a dialog's part of the screen is dimmed, and out of the pen's reach.
+  const bool beside = served != main_ && bars != rect();
+  if (beside) {
+    backdrop_.Dim();
+    backdrop_.raise();
+    served->raise();
+  }
+  title_bar_.raise();
   soft_keys_.raise();
 
   const bool floating = Front() != served;
-  backdrop_.setVisible(floating);
+  backdrop_.setVisible(floating || beside);
   if (floating) {
     backdrop_.Surround(Front()->geometry(), Front()->Title());
     backdrop_.raise();
@@ -151,7 +168,8 @@ void ScreenWidget::UnwindOne() {
 
 void ScreenWidget::OpenPopup(PopupContent content) {
   const int soft_key_room = soft_keys_.isVisible() ? SoftKeyBarHeight() : 0;
-  popup_.Open(std::move(content), rect().adjusted(0, TitleBarHeight(), 0, -soft_key_room));
+  const QRect room = Front() == main_ ? rect() : LayoutRect();
+  popup_.Open(std::move(content), room.adjusted(0, TitleBarHeight(), 0, -soft_key_room));
 }
 
 void ScreenWidget::PressSoftKey(Side side) {

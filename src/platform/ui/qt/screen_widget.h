@@ -42,6 +42,8 @@ class ScreenWidget : public QWidget {
   const SoftKeyBar& SoftKeys() const { return soft_keys_; }
 
  private:
+  // Where dialogs lie: all of the screen, or a handheld's part of it in its middle.
+  QRect LayoutRect() const;
   bool NeedsSoftKeyRoom(const Pane& dialog) const;
   QRect PlaceFor(const Pane& dialog) const;
   void PressSoftKey(Side side);

@@ -13,7 +13,6 @@
 namespace wexa::theme {
 namespace {
 
-constexpr double kDesignSide = 240;
 double scale = 1;
 
 // Qt's plain style with flat scroll bars. The controls draw their own frames.
@@ -83,8 +82,8 @@ QPalette DevicePalette() {
 
 }  // namespace
 
-void Install(PixelSize screen) {
-  scale = std::min(screen.width, screen.height) / kDesignSide;
+void Install(double layout_scale) {
+  scale = layout_scale;
   QApplication::setStyle(new DeviceStyle);
   QApplication::setPalette(DevicePalette());
   QApplication::setFont(ToQtFont(DefaultFont()));

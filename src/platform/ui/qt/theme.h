@@ -22,10 +22,10 @@ inline constexpr QColor kAccentTint{0xD3, 0xE5, 0xFA};
 inline constexpr QColor kBar{0x1B, 0x33, 0x52};
 inline constexpr QColor kShade{0x10, 0x18, 0x24, 0x80};
 
-// Sets the application's style and palette, and the scale of all lengths, for a screen.
-void Install(PixelSize screen);
+// Sets the application's style and palette, and the scale of all lengths.
+void Install(double layout_scale);
 
-// A length designed for a screen whose shorter side has 240 pixels; at least 1.
+// A length of the layout's design (see screen_layout.h); at least 1.
 int Scaled(double length);
 
 // For the controls that are given no font.
