@@ -1,5 +1,6 @@
 #include "mapview/paint/map_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/drawing/text_block.h"
@@ -36,6 +37,8 @@ MapPainter::PointWork MapPainter::Draw(const ButtonLayout& buttons, std::wstring
   RenderMapLayer(render_maps);
   if (view_.DisplayFlags.Has(DisplayGrid)) DrawGrid();
   timed(&MapPainter::DrawPointIcons);
+  timed(&MapPainter::PlacePointLabels);
+  TakeMarkerPlaces();
   DrawActivityIcons();
   if (view_.DisplayFlags.Has(DisplayMovingDirection)) DrawCompass();
   DrawScaleBar();
@@ -98,6 +101,11 @@ PixelPoint MapPainter::MarkerPosition() const {
 
 bool MapPainter::IsMarkerWithin(int depth) const {
   return marker_.y > 0 && marker_.y <= area_.top + depth;
+}
+
+bool MapPainter::IsFree(const PixelRect& box) const {
+  return std::ranges::all_of(taken_,
+                             [&](const PixelRect& taken) { return box.Intersection(taken).IsEmpty(); });
 }
 
 int MapPainter::BandRoom() const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mapview/map_view.h"
 #include "mapview/paint/paint_style.h"
@@ -51,6 +52,13 @@ class MapPainter {
   PixelPoint MarkerPosition() const;
   // Whether the marker stands within `depth` pixels of the top of the map area.
   bool IsMarkerWithin(int depth) const;
+  // Whether a box leaves every point's icon, label and marker uncovered.
+  bool IsFree(const PixelRect& box) const;
+  // An instrument stands where the marker leaves it room, unless the points take that place and
+  // leave its other one free.
+  bool TakesOtherPlace(const PixelRect& usual, const PixelRect& other) const {
+    return !IsFree(usual) && IsFree(other);
+  }
   // The rows at the bottom of the map area that the altitude band takes, if it is shown.
   int BandRoom() const;
   ShapeStyle AccentShape() const { return {style_.AccentPen, style_.AccentBrush, style_.HaloPen}; }
@@ -64,7 +72,10 @@ class MapPainter {
   // layers/instruments.cpp
   void DrawActivityIcons();
   void DrawCompass();
+  // The arrow or needle with its figure below it, halo included.
+  PixelRect CompassBox(PixelPoint centre, std::wstring_view figure);
   void DrawScaleBar();
+  PixelRect ScaleBarBox(int top);
 
   // layers/altitude_band.cpp
   void DrawAltitudeBand();
@@ -85,12 +96,16 @@ class MapPainter {
 
   // layers/points.cpp
   void DrawPointIcons();
+  // What the markers will cover, so that the instruments keep clear of them.
+  void TakeMarkerPlaces();
   void DrawPointMarkers();
   // Where the point's icon is drawn: above the point, or below it near the top of the map. None
   // for a point that shows no icon.
   std::optional<PixelRect> IconBox(const Point& point) const;
 
   // layers/labels.cpp
+  // The labels are placed before the instruments, which keep clear of them, and drawn over them.
+  void PlacePointLabels();
   void DrawPointLabels();
   PixelRect PlaceLabel(const Point& point, std::wstring_view text, bool highlighted) const;
   void DrawHighlightedLabel(const Label& label);
@@ -122,8 +137,11 @@ class MapPainter {
   const PaintStyle style_;
   const ShownValues shown_;
   const PixelPoint marker_;
+  std::vector<Label> labels_;
   // The labels of the points tapped last, oldest first. They are drawn over everything else.
   std::deque<Label> LabelRing;
+  // The boxes of the points' icons, labels and markers in this paint.
+  std::vector<PixelRect> taken_;
   PointWork point_work_;
 };
 

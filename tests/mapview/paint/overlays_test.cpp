@@ -17,7 +17,25 @@ constexpr int kMagenta = 13;
 constexpr int kCyan = 11;
 constexpr Colour kBand{96, 96, 255};
 
-using Overlays = PaintedView;
+class Overlays : public PaintedView {
+ protected:
+  // A point shown as its icon alone.
+  Point& AddFlag(std::wstring_view name, double east, double north) {
+    if (view.ProgramFolder.empty()) {
+      PrepareDeviceFolder();
+      device.Write(L"\\Program\\Flag.bmp", device.Read(L"\\Program Files\\WexaVelmora\\Flag.bmp"));
+      view.ProgramFolder = L"\\Program";
+      view.LoadPointIcons();
+    }
+    Point& point = AddPoint(name, east, north);
+    point.Flags.Set(PointHideGroup);
+    point.Flags.Set(PointHideName);
+    point.SetIconName(L"Flag");
+    view.ResolvePointIcon(point);
+    EXPECT_GT(point.IconIndex, 0);
+    return point;
+  }
+};
 
 TEST_F(Overlays, ATrackChangesStyleWithoutABreakAndBreaksAtAGap) {
   StandAt(0, 0);
@@ -170,21 +188,12 @@ TEST_F(Overlays, AFarTargetsLabelStaysInSightAndTheInstrumentsMakeWay) {
 }
 
 TEST_F(Overlays, AWayLabelStandsClearOfItsPointsIcon) {
-  PrepareDeviceFolder();
-  device.Write(L"\\Program\\Flag.bmp", device.Read(L"\\Program Files\\WexaVelmora\\Flag.bmp"));
-  view.ProgramFolder = L"\\Program";
-  view.LoadPointIcons();
   StandAt(0, 0);
   const int side = view.Metrics.IconSize;
   // Far enough from the top for the icon to stand above its point, and so near that it hangs below.
   for (const int north : {70, 150}) {
     SCOPED_TRACE(north);
-    Point& point = AddPoint(L"Viewpoint", 0, north);
-    point.Flags.Set(PointHideGroup);
-    point.Flags.Set(PointHideName);
-    point.SetIconName(L"Flag");
-    view.ResolvePointIcon(point);
-    ASSERT_GT(point.IconIndex, 0);
+    Point& point = AddFlag(L"Viewpoint", 0, north);
     Paint();
     const PixelPoint place = At(0, north);
     const int icon_top =
@@ -202,6 +211,40 @@ TEST_F(Overlays, AWayLabelStandsClearOfItsPointsIcon) {
     }
     view.DeletePoint(point);
   }
+}
+
+TEST_F(Overlays, TheInstrumentsLeaveACornerThatAPointTakesForTheirOtherOne) {
+  view.DisplayFlags.Set(DisplayMovingDirection);
+  StandAt(0, 0);
+  const auto compass_near = [&](PixelPoint centre) { return CountNear(centre, kRed, 10) > 0; };
+  const PixelPoint top_compass = {222, 18};
+  const PixelPoint bottom_compass = {222, 267};
+
+  // Its icon stands where the compass usually does.
+  AddFlag(L"Viewpoint", 102, 108);
+  Paint();
+  EXPECT_FALSE(compass_near(top_compass));
+  EXPECT_TRUE(compass_near(bottom_compass));
+  const PixelRect icon = {211, 15, 233, 37};
+  const Bitmap with_compass = screen;
+  view.DisplayFlags.Clear(DisplayMovingDirection);
+  Paint();
+  EXPECT_TRUE(with_compass.Cropped(icon) == screen.Cropped(icon));
+
+  // With both corners taken, the compass keeps its own.
+  view.DisplayFlags.Set(DisplayMovingDirection);
+  AddFlag(L"Jetty", 102, -137);
+  Paint();
+  EXPECT_TRUE(compass_near(top_compass));
+  EXPECT_FALSE(compass_near(bottom_compass));
+
+  // A label where the scale bar usually stands.
+  const auto bar_at = [&](int top) { return Count({5, top, 25, top + 1}, kBlack) == 20; };
+  EXPECT_TRUE(bar_at(17));
+  AddPoint(L"Hut", -80, 108);
+  Paint();
+  EXPECT_FALSE(bar_at(17));
+  EXPECT_TRUE(bar_at(288));
 }
 
 TEST_F(Overlays, ATappedPointHasACalloutForFiveSeconds) {

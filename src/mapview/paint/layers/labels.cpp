@@ -20,7 +20,7 @@ int AlertCellCount(const Point& point) {
 
 }  // namespace
 
-void MapPainter::DrawPointLabels() {
+void MapPainter::PlacePointLabels() {
   const DayStamp now = GetLocalTimeDays();
   const LabelDetail usual_detail =
       view_.ViewState.Has(ViewFullLabels) ? LabelDetail::kFullName : LabelDetail::kAsChosen;
@@ -34,12 +34,21 @@ void MapPainter::DrawPointLabels() {
     if (recent) {
       if (LabelRing.size() == kLabelRingSize) LabelRing.pop_front();
       LabelRing.push_back({point, std::move(text), box.Grown(1)});
-      continue;
+    } else {
+      labels_.push_back({point, std::move(text), box});
     }
-    Colour colour = ColourOf(point->ColourIndex);
-    if (point == view_.Navigation.RouteTarget) colour = style_.TextColour;
-    if (point->Flags.Has(PointNoFix)) colour = kGrey;
-    DrawHaloText(text, box, style_.PointLabelFont, colour);
+  }
+  for (const Label& label : labels_) taken_.push_back(label.box);
+  for (const Label& label : LabelRing) taken_.push_back(label.box);
+}
+
+void MapPainter::DrawPointLabels() {
+  for (const Label& label : labels_) {
+    const Point& point = *label.point;
+    Colour colour = ColourOf(point.ColourIndex);
+    if (&point == view_.Navigation.RouteTarget) colour = style_.TextColour;
+    if (point.Flags.Has(PointNoFix)) colour = kGrey;
+    DrawHaloText(label.text, label.box, style_.PointLabelFont, colour);
   }
 }
 

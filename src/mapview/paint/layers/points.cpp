@@ -24,7 +24,16 @@ void MapPainter::DrawPointIcons() {
     if (const std::optional<PixelRect> box = IconBox(*point)) {
       canvas_.DrawImage(icons.PointIconImages, icons.PointIconTable[point->IconIndex].Image,
                         {box->left, box->top});
+      taken_.push_back(*box);
     }
+  }
+}
+
+void MapPainter::TakeMarkerPlaces() {
+  for (const Point* point : view_.Points.VisiblePointsList) {
+    // The GPS cross with its halo, or a point's circle and saltire.
+    const int reach = point == view_.Points.Gps ? metrics_.MarkerSize + 2 : metrics_.PointRadius + 1;
+    taken_.push_back(CircleBox(ScreenPositionOf(*point), reach));
   }
 }
 
