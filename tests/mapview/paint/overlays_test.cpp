@@ -371,6 +371,18 @@ TEST_F(Overlays, TheNetIconChangesBetweenPaintsAndLeavesNoTrace) {
   EXPECT_TRUE(screen == idle);
 }
 
+TEST_F(Overlays, TheActivityIconsKeepClearOfAPointAtTheTopOfTheMap) {
+  StandAt(0, 0);
+  AddFlag(L"Viewpoint", 10, 118);
+  Paint();
+  const Bitmap idle = screen;
+  view.SetNetActivity(Activity::kDownloading);
+  view.Painting.Activities.Refresh(canvas, false);
+  const PixelRect top_half = {0, 0, 240, 148};
+  EXPECT_TRUE(screen.Cropped(top_half) == idle.Cropped(top_half));
+  EXPECT_FALSE(screen == idle);
+}
+
 TEST(PointDrawRate, FollowsLargeChangesDownToAFloor) {
   EXPECT_EQ(NextPointDrawRate(50, 50, 10), 1000);
   EXPECT_EQ(NextPointDrawRate(50, 48, 200), 50);

@@ -5,17 +5,23 @@
 #include "core/text/format.h"
 #include "mapview/paint/map_painter.h"
 
-// These stand along the top of the map, and move to its bottom when the marker comes their way.
+// These stand along the top of the map, and move to its bottom when the marker comes their way, or
+// when a point's icon, label or marker stands in their place and none in the other.
 namespace wexa {
 
 void MapPainter::DrawActivityIcons() {
   ActivityIcons& icons = view_.Painting.Activities;
   const int side = icons.ActivityImages.Side();
-  const int y = IsMarkerWithin(metrics_.MarkerSize + side + 7)
-                    ? area_.bottom - BandRoom() - side - 3
-                    : area_.top + 2;
   const int middle = area_.right / 2;
   const int margin = 2 * metrics_.Factor;
+  int y = area_.top + 2;
+  int other = area_.bottom - BandRoom() - side - 3;
+  if (IsMarkerWithin(metrics_.MarkerSize + side + 7)) std::swap(y, other);
+  // Both icons' places, taken whether they show an icon or not: they change between paints.
+  const auto places = [&](int top) {
+    return PixelRect{middle - margin - side, top, middle + margin + side, top + side};
+  };
+  if (TakesOtherPlace(places(y), places(other))) y = other;
   icons.Draw(canvas_, {middle - margin - side, y}, {middle + margin, y},
              view_.Maps.AnyMapLoading());
 }
@@ -72,8 +78,8 @@ void MapPainter::DrawScaleBar() {
 
 PixelRect MapPainter::ScaleBarBox(int top) {
   canvas_.SetFont(style_.LabelFont);
-  const int width = std::max(canvas_.MeasureText(view_.ScaleBarPoint.Label).width,
-                             view_.ScaleBarPoint.Pixels);
+  const int width =
+      std::max(canvas_.MeasureText(view_.ScaleBarPoint.Label).width, view_.ScaleBarPoint.Pixels);
   return PixelRect::At({area_.left + 5, top}, {width, metrics_.FontHeight + 7}).Grown(1);
 }
 
