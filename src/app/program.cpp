@@ -42,6 +42,7 @@ int RunProgram() {
   const Window window = CreateMainWindow(L"Wexa Velmora", MainWindowProc);
   std::optional<RunObjects> objects;
   if (!TryAllocate(703, [&] { objects.emplace(window.ClientRect()); })) return EXIT_FAILURE;
+  const ExitEndsAtOnce lost_display;
   RunMessageLoop();
   return EXIT_SUCCESS;
 }

@@ -147,14 +147,22 @@ TEST_F(Executable, ASecondStartLeavesAtOnceAndSigtermSavesFromWithinAMenu) {
 }
 
 // Without its display the program cannot shut down as usual: it ends as a kill would, and the
-// journal brings the track back at the next start.
+// journal brings the track back at the next start. The receiver goes on sending fifty epochs a
+// second, so that the end finds the receiver's thread at work on the track.
 TEST_F(Executable, ALostDisplayEndsItWithoutAnAbortAndLosesNoFix) {
   StartWithReceiver();
   Record(5);
+  const std::string recorded = device.Journal();
+  device.Receiver().StartWalking([](double seconds) { return FixAt(100 + seconds); }, 20);
+  ASSERT_TRUE(Eventually(
+      [&] { return device.Journal().size() > recorded.size() + 20 * kGpsFixRecordSize; }));
   x_server->Signal(SIGTERM);
   EXPECT_EQ(program->Wait(), 1);
+  device.Receiver().StopWalking();
   EXPECT_THAT(program->Errors(), testing::Not(testing::HasSubstr("terminate")));
-  EXPECT_EQ(device.Journal().size(), 200u);
+  const std::string journal = device.Journal();
+  EXPECT_TRUE(journal.starts_with(recorded));
+  EXPECT_EQ(journal.size() % kGpsFixRecordSize, 0u) << "a torn fix";
 }
 
 TEST_F(Executable, EnterOpensTheMainMenuWhereTheKeysReachQuit) {

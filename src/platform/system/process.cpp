@@ -75,6 +75,17 @@ void OnTerminationSignal(int) {
   errno = saved_errno;
 }
 
+// exit() runs the calling thread's thread_local destructors before any other exit handler, in
+// whatever order those were registered.
+struct ExitTrap {
+  ~ExitTrap() {
+    if (armed) std::_Exit(EXIT_FAILURE);
+  }
+  bool armed = false;
+};
+
+thread_local ExitTrap exit_trap;
+
 }  // namespace
 
 struct InstanceLock::State {
@@ -129,6 +140,15 @@ TerminationWatcher::~TerminationWatcher() {
 
 ProgramThread::~ProgramThread() {
   if (thread_.joinable()) std::_Exit(EXIT_FAILURE);
+}
+
+ExitEndsAtOnce::ExitEndsAtOnce() : broken_pipe_handler_(std::signal(SIGPIPE, SIG_IGN)) {
+  exit_trap.armed = true;
+}
+
+ExitEndsAtOnce::~ExitEndsAtOnce() {
+  exit_trap.armed = false;
+  std::signal(SIGPIPE, broken_pipe_handler_);
 }
 
 void ExpectToFill(void* memory, std::size_t size) {

@@ -56,6 +56,22 @@ class ProgramThread {
   std::thread thread_;
 };
 
+// While it lives, an exit() on this thread ends the process at once, as a kill would. The toolkit
+// calls exit() when the display goes away under it: the exit handlers would then destroy what the
+// program's other threads are still working with, and what was recorded is safe in the journal.
+// A write to a display that has gone raises no SIGPIPE meanwhile, so that the toolkit learns of
+// the loss and ends the process the same way.
+class ExitEndsAtOnce {
+ public:
+  ExitEndsAtOnce();
+  ExitEndsAtOnce(const ExitEndsAtOnce&) = delete;
+  ExitEndsAtOnce& operator=(const ExitEndsAtOnce&) = delete;
+  ~ExitEndsAtOnce();
+
+ private:
+  void (*broken_pipe_handler_)(int);
+};
+
 // A hint that all of this fresh memory is about to be written, which the host can then supply in
 // far fewer, larger pages.
 void ExpectToFill(void* memory, std::size_t size);
