@@ -80,8 +80,12 @@ TEST_F(ReceiverJourney, AReceiverThatComesBackIsReopenedSoonerOrLater) {
   WalkNorth(2);
   Receiver().Unplug();
   Receiver().PlugIn();
-  FallSilent();
+  // The next read finds the line broken, and the new one is opened at once.
+  clock.Advance(1000);
   ui->WaitUntil([&] { return Receiver().OpenCount() == 2; });
+  // A port that is open but silent is opened anew, and the silence is timed from there.
+  FallSilent();
+  ui->WaitUntil([&] { return Receiver().OpenCount() == 3; });
   ui->WaitForIdle();
   WalkNorth(1);
 
