@@ -21,7 +21,8 @@ namespace wexa::bench {
 namespace {
 
 constexpr int kTrackPoints = TrackPointBudgets.back();
-constexpr int kRounds = 5;
+// Each pair takes seconds, with GPSBabel in it.
+constexpr int kPairs = 5;
 constexpr wchar_t kPath[] = L"\\walk.gpx";
 
 // The map thread runs, because an import waits for it every thousand lines.
@@ -77,7 +78,7 @@ double MeasureExport() {
       [&] {
         program.RunGpsBabel({"-o", "gpx", "-F", copy});
       },
-      kRounds);
+      kPairs);
 }
 
 double MeasureImport() {
@@ -92,10 +93,10 @@ double MeasureImport() {
   };
   const std::vector<std::string> no_output = {"-x", "nuketypes,tracks", "-o", "gpx", "-F", "-"};
   return TimeRatio(
-      import_walk, [&] { program.RunGpsBabel(no_output); }, kRounds);
+      import_walk, [&] { program.RunGpsBabel(no_output); }, kPairs);
 }
 
-// A round: a fresh program that imports so many points.
+// A run: a fresh program that imports so many points.
 double SecondsToImportWaypoints(const std::string& gpx, int count) {
   const Program program;
   program.device.Write(kPath, gpx);
@@ -118,8 +119,13 @@ double MeasureImportGrowth() {
   constexpr int kFew = 2'000;
   const std::string many = Waypoints(kMany);
   const std::string few = Waypoints(kFew);
-  return BestRatio([&] { return SecondsToImportWaypoints(many, kMany); },
-                   [&] { return SecondsToImportWaypoints(few, kFew); }, 2 * kRounds);
+  // As many small imports as make one large one, so that both halves of a pair last as long.
+  const auto few_times = [&] {
+    double seconds = 0;
+    for (int i = 0; i < kMany / kFew; ++i) seconds += SecondsToImportWaypoints(few, kFew);
+    return seconds / (kMany / kFew);
+  };
+  return MeasuredRatio([&] { return SecondsToImportWaypoints(many, kMany); }, few_times);
 }
 
 const Figure kImport("import_gpx", 0.5, MeasureImport);

@@ -6,12 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
+#include <vector>
 
 namespace wexa::bench {
 namespace {
-
-constexpr double kNever = std::numeric_limits<double>::infinity();
 
 std::vector<Figure>& Registry() {
   static std::vector<Figure> figures;
@@ -49,19 +47,23 @@ double ProcessorSeconds(const Work& work) {
   return UsedSeconds() - start;
 }
 
-double TimeRatio(const Work& work, const Work& baseline, int rounds) {
-  return BestRatio([&] { return ProcessorSeconds(work); },
-                   [&] { return ProcessorSeconds(baseline); }, rounds);
+double TimeRatio(const Work& work, const Work& baseline, int pairs) {
+  return MeasuredRatio([&] { return ProcessorSeconds(work); },
+                       [&] { return ProcessorSeconds(baseline); }, pairs);
 }
 
-double BestRatio(const MeasuredWork& work, const MeasuredWork& baseline, int rounds) {
-  double best_work = kNever;
-  double best_baseline = kNever;
-  for (int round = 0; round < rounds; ++round) {
-    best_baseline = std::min(best_baseline, baseline());
-    best_work = std::min(best_work, work());
+double MeasuredRatio(const MeasuredWork& work, const MeasuredWork& baseline, int pairs) {
+  // The first run of each only warms the caches and the allocator.
+  baseline();
+  work();
+  std::vector<double> ratios;
+  for (int i = 0; i < pairs; ++i) {
+    const double baseline_seconds = baseline();
+    ratios.push_back(work() / baseline_seconds);
   }
-  return best_work / best_baseline;
+  std::ranges::sort(ratios);
+  const std::size_t middle = ratios.size() / 2;
+  return ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
 }
 
 void Require(bool condition, std::string_view what) {

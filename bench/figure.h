@@ -23,18 +23,22 @@ struct Figure {
 };
 
 using Work = std::function<void()>;
-// Work that measures itself, for work that needs fresh things before each round: its seconds.
+// Work that measures itself, for work that needs fresh things before each run: its seconds.
 using MeasuredWork = std::function<double()>;
 
 // The processor time that `work` takes: that of all the threads of this process, and of the
-// programs that it runs and waits for. A busy machine takes turns from a run, but hardly adds to
-// its processor time, and never takes any away.
+// programs that it runs and waits for. The turns that a busy machine takes from a run are not in
+// it, and it never takes any away.
 double ProcessorSeconds(const Work& work);
 
-// The best processor time of `work` over the best of `baseline`. They run in turn, so that both
-// meet the same load, and the best of several runs is one that met the least.
-double TimeRatio(const Work& work, const Work& baseline, int rounds = 7);
-double BestRatio(const MeasuredWork& work, const MeasuredWork& baseline, int rounds = 7);
+// What `work` costs beside `baseline`: the middle of the ratios of `pairs` pairs of runs, each
+// a run of the baseline and one of the work right after it, so that both meet the same machine.
+// A busy machine also slows what it does not take turns from, through the caches and the memory
+// that it shares, and it comes and goes: the best run of each side may have met a quiet moment
+// that the other never met, where a pair compares two runs that met the same. Both sides should
+// last about as long, so that they meet as much of it.
+double TimeRatio(const Work& work, const Work& baseline, int pairs = 15);
+double MeasuredRatio(const MeasuredWork& work, const MeasuredWork& baseline, int pairs = 15);
 
 // Ends the measurement as failed when the work did not do what is being timed.
 void Require(bool condition, std::string_view what);

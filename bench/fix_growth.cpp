@@ -13,6 +13,7 @@ constexpr int kSmallestBudget = 0;
 constexpr int kLargestBudget = 8;
 constexpr double kStepKm = 0.01;
 constexpr int kFixesPerRound = 1000;
+constexpr int kPairs = 7;
 
 // A drive that has filled the live track to its budget. With a `trail`, the oldest points are
 // dropped once the track is that many times as long as its budget of fixes.
@@ -49,7 +50,7 @@ class Drive {
 double Growth(double trail) {
   Drive large(kLargestBudget, trail);
   Drive small(kSmallestBudget, trail);
-  return TimeRatio([&] { large.GoOn(); }, [&] { small.GoOn(); });
+  return TimeRatio([&] { large.GoOn(); }, [&] { small.GoOn(); }, kPairs);
 }
 
 // The worst of a permanent track, one that only trails, and one that trails and is thinned too.

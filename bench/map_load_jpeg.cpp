@@ -63,8 +63,7 @@ void LoadAsMap() {
 double Measure() {
   const TempDevice device;
   WriteScan();
-  return TimeRatio(
-      LoadAsMap, [&] { DecodeBare(device.HostPath(kPath)); }, 11);
+  return TimeRatio(LoadAsMap, [&] { DecodeBare(device.HostPath(kPath)); });
 }
 
 const Figure kFigure("map_load_jpeg", 2, Measure);

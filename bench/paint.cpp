@@ -17,7 +17,7 @@ constexpr int kRotation = 37;
 constexpr int kImageSide = 2048;
 constexpr double kMetresPerPixel = 5;
 constexpr double kMapMetres = kImageSide * kMetresPerPixel;
-constexpr int kRounds = 60;
+constexpr int kPairs = 60;
 
 // Metres east and north of the middle of the map.
 LatLon Place(double east, double north) {
@@ -94,7 +94,7 @@ class Scene {
     Paint();
     Require(view_.Transform.RotationIndex == kRotation, "the view is turned");
     Require(map_->MapLoadFlags.Has(MapDrewPixels), "the map is drawn");
-    return TimeRatio([&] { Paint(); }, [&] { FillFromRotatedImage(); }, kRounds);
+    return TimeRatio([&] { Paint(); }, [&] { FillFromRotatedImage(); }, kPairs);
   }
 
  private:

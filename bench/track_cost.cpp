@@ -14,7 +14,7 @@ namespace {
 constexpr PixelRect kClient = {0, 0, 480, 640};
 constexpr int kLargestBudget = static_cast<int>(TrackPointBudgets.size()) - 1;
 constexpr int kBudget = TrackPointBudgets[kLargestBudget];
-constexpr int kRounds = 7;
+constexpr int kPairs = 15;
 constexpr int kFixesPerRound = 100;
 constexpr int kPanStepsPerRound = 100;
 
@@ -40,11 +40,11 @@ class Follower {
     }
   }
 
-  // A drag back and forth, drawn fast as while the pen is down.
+  // A drag back and forth over the same ground, drawn fast as while the pen is down.
   void StartPanning() { view_.StartManualPan(); }
   void Pan() {
-    for (int i = 0; i < kPanStepsPerRound; ++i) {
-      const int dx = i % 40 < 20 ? 3 : -3;
+    for (int i = 0; i < kPanStepsPerRound; ++i, ++pan_steps_) {
+      const int dx = pan_steps_ % 40 < 20 ? 3 : -3;
       view_.OnDrag(kClient, dx, 2 * dx);
       Paint(false);
     }
@@ -78,6 +78,7 @@ class Follower {
   Bitmap screen_{kClient.Size()};
   std::wstring banner_;
   int fixes_ = 0;
+  int pan_steps_ = 0;
 };
 
 // At the budget, every fix thins a point, half way along the track: the merges have gone half way
@@ -85,10 +86,11 @@ class Follower {
 double MeasureFixAtBudget() {
   const TempDevice device;
   Follower full(kWalkedSeconds);
-  Follower below(kBudget - 1000);
+  Follower below(kBudget - 2000);
   Require(full.Count() == kBudget, "the track is at its budget");
-  Require(below.Count() + kRounds * kFixesPerRound < kBudget, "the other stays below it");
-  return TimeRatio([&] { full.FollowFixes(); }, [&] { below.FollowFixes(); }, kRounds);
+  const double ratio = TimeRatio([&] { full.FollowFixes(); }, [&] { below.FollowFixes(); }, kPairs);
+  Require(below.Count() < kBudget, "the other stayed below it");
+  return ratio;
 }
 
 double MeasurePanWithTrack() {
@@ -98,7 +100,7 @@ double MeasurePanWithTrack() {
   Require(full.Count() == kBudget, "the track is at its budget");
   full.StartPanning();
   none.StartPanning();
-  return TimeRatio([&] { full.Pan(); }, [&] { none.Pan(); }, kRounds);
+  return TimeRatio([&] { full.Pan(); }, [&] { none.Pan(); }, kPairs);
 }
 
 const Figure kFixAtBudget("fix_at_budget", 1.5, MeasureFixAtBudget);
