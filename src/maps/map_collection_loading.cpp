@@ -103,7 +103,10 @@ MapCollection::Maps MapCollection::Trim(double latitude, double longitude, float
     MemoryBudgetMB = std::max(static_cast<int>((mark - kMemoryReserve) / kMegabyte), 1);
   }
   Maps ranked = RankMaps(latitude, longitude, scale);
-  while (!IsLocked() && !HasRoomFor(0)) {
+  // With no image to give back, the host's memory is not read: a pass runs every second.
+  const bool any_held =
+      std::ranges::any_of(ranked, [](const auto& map) { return map->HoldsImage(); });
+  while (any_held && !IsLocked() && !HasRoomFor(0)) {
     if (!UnloadWorst(ranked)) break;
   }
   return ranked;

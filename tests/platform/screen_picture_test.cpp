@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QPainter>
+
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/qt_image.h"
 
@@ -17,23 +19,30 @@ Bitmap EveryPixel() {
   return picture;
 }
 
-TEST(ScreenPicture, ShowsEveryColourAsQtItselfWouldInTheScreensFormat) {
-  const Bitmap picture = EveryPixel();
-  for (const QImage::Format format :
-       {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB16}) {
-    ScreenPicture shown;
-    shown.UseFormat(format);
-    EXPECT_EQ(shown.Follow(picture), QRegion(0, 0, 256, 256));
-    EXPECT_EQ(shown.Image(), AsImage(picture).convertToFormat(format)) << format;
-  }
-  // A format that changes later converts what is already shown.
-  ScreenPicture shown;
-  shown.Follow(picture);
-  shown.UseFormat(QImage::Format_ARGB32_Premultiplied);
-  EXPECT_EQ(shown.Image(), AsImage(picture).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+// What the screen shows within `region` of a screen's picture of `format` that was black.
+QImage Painted(const ScreenPicture& shown, QImage::Format format, QSize size,
+               const QRegion& region) {
+  QImage screen(size, format);
+  screen.fill(Qt::black);
+  QPainter painter(&screen);
+  shown.Paint(painter, region);
+  return screen;
 }
 
-TEST(ScreenPicture, HandsOnOnlyTheSquaresThatChanged) {
+TEST(ScreenPicture, ShowsEveryColourAsQtItselfWouldInTheScreensFormat) {
+  const Bitmap picture = EveryPixel();
+  ScreenPicture shown;
+  EXPECT_EQ(shown.Follow(picture), QRegion(0, 0, 256, 256));
+  // The last is one that Qt converts itself.
+  for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied,
+                                      QImage::Format_RGB16, QImage::Format_RGB888}) {
+    EXPECT_EQ(Painted(shown, format, {256, 256}, QRegion(0, 0, 256, 256)),
+              AsImage(picture).convertToFormat(format))
+        << format;
+  }
+}
+
+TEST(ScreenPicture, HandsOnOnlyTheSquaresThatChangedAndPaintsOnlyThere) {
   Bitmap picture({100, 70}, kWhite);
   ScreenPicture shown;
   EXPECT_EQ(shown.Follow(picture), QRegion(0, 0, 100, 70));
@@ -43,9 +52,18 @@ TEST(ScreenPicture, HandsOnOnlyTheSquaresThatChanged) {
   Canvas canvas(picture);
   canvas.Fill({20, 40, 21, 41}, kRed);  // a pixel
   canvas.Fill({99, 0, 100, 70}, kRed);  // a line down the right edge
-  EXPECT_EQ(shown.Follow(picture), QRegion(16, 32, 16, 16) + QRegion(96, 0, 4, 70));
-  EXPECT_EQ(shown.Image(), AsImage(picture).convertToFormat(QImage::Format_RGB32));
+  const QRegion changed = shown.Follow(picture);
+  EXPECT_TRUE(changed.xored(QRegion(16, 32, 16, 16) + QRegion(96, 0, 4, 70)).isEmpty());
   EXPECT_TRUE(shown.Follow(picture).isEmpty());
+
+  // Beyond the region the screen keeps what it had; a screen larger than the picture, too.
+  const QImage screen = Painted(shown, QImage::Format_RGB32, {120, 80}, changed);
+  QImage expected(120, 80, QImage::Format_RGB32);
+  expected.fill(Qt::black);
+  QPainter painter(&expected);
+  for (const QRect& area : changed) painter.drawImage(area, AsImage(picture), area);
+  painter.end();
+  EXPECT_EQ(screen, expected);
 
   EXPECT_EQ(shown.Follow(Bitmap({50, 50})), QRegion(0, 0, 50, 50)) << "a new size";
 }

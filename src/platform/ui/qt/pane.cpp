@@ -130,7 +130,6 @@ void Pane::ShowSurface(bool now) {
 
 void Pane::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  shown_.UseFormatOf(painter);
   // Whatever has been drawn meanwhile belongs in the picture too.
   const QRegion elsewhere = FollowSurface() - event->region();
   unshown_ = unshown_ + elsewhere - event->region();

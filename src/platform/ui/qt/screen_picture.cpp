@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/gfx/qt_image.h"
 #include "platform/ui/qt/convert.h"
 
 namespace wexa {
@@ -20,22 +21,29 @@ constexpr std::uint32_t Widen(std::uint32_t pixel) {
   return 0xFF000000U | red << 16 | green << 8 | blue;
 }
 
-bool IsOpaqueRgb32(QImage::Format format) {
+// The count is a local of its own: were it read through the rectangle at each step, a write
+// through `to` might have changed it, and the loop could not be done in vectors.
+void WidenRow(const Pixel* from, std::uint32_t* to, int count) {
+  for (int x = 0; x < count; ++x) to[x] = Widen(from[x]);
+}
+
+// Formats whose rows we write ourselves: opaque pixels look alike in the three of 32 bits.
+bool IsWritten(QImage::Format format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-         format == QImage::Format_ARGB32_Premultiplied;
+         format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB16;
 }
 
-// The screen's own format when we can write it directly, or else one that Qt converts quickly.
-QImage::Format Supported(QImage::Format format) {
-  return IsOpaqueRgb32(format) || format == QImage::Format_RGB16 ? format : QImage::Format_RGB32;
-}
-
-// Squares of the picture, compared and converted whole: a line that moves by a pixel then
-// touches a narrow band, not every row from the line's left end to its right.
+// Squares of the picture, compared whole: a line that moves by a pixel then touches a narrow
+// band, not every row from the line's left end to its right.
 constexpr int kTileSide = 16;
 
 bool SpansDiffer(const Pixel* was, const Pixel* is, int width) {
   return std::memcmp(was, is, static_cast<std::size_t>(width) * sizeof(Pixel)) != 0;
+}
+
+// A whole square's row, of a size known here, is compared without a call.
+bool TileRowsDiffer(const Pixel* was, const Pixel* is) {
+  return std::memcmp(was, is, kTileSide * sizeof(Pixel)) != 0;
 }
 
 // The picture under the painter, when it paints on one.
@@ -46,60 +54,57 @@ QImage* ScreenImage(QPainter& painter) {
 
 }  // namespace
 
-void ScreenPicture::UseFormat(QImage::Format format) {
-  format = Supported(format);
-  if (format == format_) return;
-  format_ = format;
-  if (image_.isNull()) return;
-  image_ = QImage(image_.size(), format_);
-  Convert(shown_, image_.rect());
-}
-
-void ScreenPicture::UseFormatOf(QPainter& painter) {
-  if (QImage* screen = ScreenImage(painter)) UseFormat(screen->format());
-}
-
 void ScreenPicture::Paint(QPainter& painter, const QRegion& region) const {
   QImage* screen = ScreenImage(painter);
   const QTransform& place = painter.deviceTransform();
-  if (!screen || screen->format() != image_.format() || place.type() > QTransform::TxTranslate) {
+  if (!screen || !IsWritten(screen->format()) || place.type() > QTransform::TxTranslate) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& area : region) painter.drawImage(area, image_, area);
+    const QImage image = AsImage(shown_);
+    for (const QRect& area : region) painter.drawImage(area, image, area);
     return;
   }
   const QPoint offset = place.map(QPoint());
-  const int depth = image_.depth() / 8;
+  const bool wide = screen->format() != QImage::Format_RGB16;
+  const QRect within = ToQt(shown_.Bounds()) & screen->rect().translated(-offset);
+  // Asked once: each row asked for would be a call that checks whether the picture is shared.
+  uchar* const rows = screen->bits();
+  const qsizetype stride = screen->bytesPerLine();
   for (const QRect& wanted : region) {
-    const QRect area = wanted & image_.rect() & screen->rect().translated(-offset);
+    const QRect area = wanted & within;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-      std::memcpy(screen->scanLine(y + offset.y()) + (area.left() + offset.x()) * depth,
-                  image_.constScanLine(y) + area.left() * depth,
-                  static_cast<std::size_t>(area.width()) * depth);
+      const Pixel* from = shown_.Row(y) + area.left();
+      uchar* line = rows + (y + offset.y()) * stride;
+      const int x = area.left() + offset.x();
+      if (wide) {
+        WidenRow(from, reinterpret_cast<std::uint32_t*>(line) + x, area.width());
+      } else {
+        std::memcpy(line + x * sizeof(Pixel), from, area.width() * sizeof(Pixel));
+      }
     }
   }
 }
 
 QRegion ScreenPicture::Follow(const Bitmap& picture) {
-  if (picture.Size() != shown_.Size() || image_.isNull()) {
+  if (picture.Size() != shown_.Size()) {
     shown_ = picture;
-    image_ = QImage(ToQt(picture.Size()), format_);
-    Convert(shown_, image_.rect());
-    return image_.rect();
+    return ToQt(picture.Bounds());
   }
-  QRegion changed;
-  const int across = (picture.Width() + kTileSide - 1) / kTileSide;
+  const int width = picture.Width();
+  const int across = (width + kTileSide - 1) / kTileSide;
   std::vector<bool> tiles;
+  std::vector<QRect> changed;
   for (int top = 0; top < picture.Height(); top += kTileSide) {
     const int bottom = std::min(top + kTileSide, picture.Height());
     tiles.assign(across, false);
     for (int y = top; y < bottom; ++y) {
       const Pixel* was = shown_.Row(y);
       const Pixel* is = picture.Row(y);
-      if (!SpansDiffer(was, is, picture.Width())) continue;
+      if (!SpansDiffer(was, is, width)) continue;
       for (int tile = 0; tile < across; ++tile) {
         const int left = tile * kTileSide;
-        const int width = std::min(kTileSide, picture.Width() - left);
-        if (!tiles[tile]) tiles[tile] = SpansDiffer(was + left, is + left, width);
+        if (tiles[tile]) continue;
+        tiles[tile] = left + kTileSide <= width ? TileRowsDiffer(was + left, is + left)
+                                                : SpansDiffer(was + left, is + left, width - left);
       }
     }
     // The changed squares of a row of them, side by side, make one rectangle.
@@ -111,29 +116,17 @@ QRegion ScreenPicture::Follow(const Bitmap& picture) {
       const int first = tile;
       while (tile < across && tiles[tile]) ++tile;
       const int left = first * kTileSide;
-      changed += QRect(left, top, std::min(tile * kTileSide, picture.Width()) - left, bottom - top);
+      const int right = std::min(tile * kTileSide, width);
+      for (int y = top; y < bottom; ++y) {
+        std::copy(picture.Row(y) + left, picture.Row(y) + right, shown_.Row(y) + left);
+      }
+      changed.emplace_back(left, top, right - left, bottom - top);
     }
   }
-  for (const QRect& area : changed) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      std::copy_n(picture.Row(y) + area.left(), area.width(), shown_.Row(y) + area.left());
-    }
-    Convert(shown_, area);
-  }
-  return changed;
-}
-
-void ScreenPicture::Convert(const Bitmap& picture, const QRect& area) {
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    const Pixel* from = picture.Row(y) + area.left();
-    uchar* line = image_.scanLine(y);
-    if (format_ == QImage::Format_RGB16) {
-      std::memcpy(line + area.left() * sizeof(Pixel), from, area.width() * sizeof(Pixel));
-      continue;
-    }
-    auto* to = reinterpret_cast<std::uint32_t*>(line) + area.left();
-    for (int x = 0; x < area.width(); ++x) to[x] = Widen(from[x]);
-  }
+  // Band by band and left to right, as a region keeps its rectangles.
+  QRegion region;
+  region.setRects(changed.data(), static_cast<int>(changed.size()));
+  return region;
 }
 
 }  // namespace wexa
