@@ -100,6 +100,38 @@ TEST_F(CanvasTest, ALineOverItsOwnPathSetsWhatItsSegmentsDo) {
   }
 }
 
+// Drawn within an area, a line sets there what it sets when drawn whole, dashes and far ends
+// included, and nothing elsewhere.
+TEST_F(CanvasTest, ALineDrawnWithinAnAreaSetsThereWhatItSetsWhole) {
+  std::vector<PixelPoint> line;
+  for (int step = 0; step < 300; ++step) {
+    const double angle = step * 0.05;
+    line.push_back({static_cast<int>(50 + 70 * std::cos(angle)),
+                    static_cast<int>(30 + 40 * std::sin(3 * angle))});
+  }
+  line.push_back({-1'000'000, 400'000});
+  line.push_back({60, 20});
+  Bitmap whole{bitmap.Size()};
+  Canvas whole_canvas{whole};
+  for (const Pen pen : {Pen{PenStyle::kSolid, 1, kRed}, Pen{PenStyle::kSolid, 3, kRed},
+                        Pen{PenStyle::kSolid, 8, kRed}, Pen{PenStyle::kDashed, 1, kBlue}}) {
+    whole_canvas.Clear(kWhite);
+    whole_canvas.SetPen(pen);
+    whole_canvas.Polyline(line);
+    for (const PixelRect within : {PixelRect{20, 10, 45, 33}, PixelRect{-5, 40, 30, 90},
+                                   PixelRect{90, 0, 101, 60}, PixelRect{30, 30, 30, 40}}) {
+      canvas.Clear(kWhite);
+      canvas.SetPen(pen);
+      canvas.Polyline(line, within);
+      Bitmap expected{bitmap.Size()};
+      Canvas(expected).Blit(whole, within.Intersection(bitmap.Bounds()),
+                            within.Intersection(bitmap.Bounds()).TopLeft());
+      EXPECT_EQ(bitmap, expected) << "width " << pen.width << " within " << within.left << ", "
+                                  << within.top;
+    }
+  }
+}
+
 TEST_F(CanvasTest, FarCoordinatesAreClippedWithoutBendingTheShape) {
   canvas.Line({-2'000'000'000, -2'000'000'000}, {2'000'000'000, 2'000'000'000});
   EXPECT_EQ(Count(kBlack), 60);

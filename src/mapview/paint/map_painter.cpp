@@ -46,7 +46,7 @@ MapPainter::PointWork MapPainter::Draw(const ButtonLayout& buttons, std::wstring
   DrawRoute();
   if (view_.DisplayFlags.Has(DisplayWayLines)) DrawCourseLine();
   timed(&MapPainter::DrawPointLabels);
-  for (int layer = kTrackLayerCount - 1; layer >= kLiveLayer; --layer) DrawTrackLayer(layer);
+  DrawTracks();
   timed(&MapPainter::DrawPointMarkers);
   if (view_.ViewState.Has(ViewPanning) || view_.ViewState.Has(ViewReplay)) DrawCentreCross();
   if (view_.ViewState.Has(ViewDriftAlarm)) DrawDriftCircle();
@@ -104,8 +104,8 @@ bool MapPainter::IsMarkerWithin(int depth) const {
 }
 
 bool MapPainter::IsFree(const PixelRect& box) const {
-  return std::ranges::all_of(taken_,
-                             [&](const PixelRect& taken) { return box.Intersection(taken).IsEmpty(); });
+  return std::ranges::all_of(
+      taken_, [&](const PixelRect& taken) { return box.Intersection(taken).IsEmpty(); });
 }
 
 int MapPainter::BandRoom() const {

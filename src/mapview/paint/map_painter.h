@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,8 +81,9 @@ class MapPainter {
   // layers/altitude_band.cpp
   void DrawAltitudeBand();
   void DrawProfileWithCursors(const AltitudeRange& range);
-  void DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
-                        const Pen& pen);
+  // Hands each run of the section's graph, between its gaps, to `draw`.
+  void ForEachProfileRun(TrackSection section, const AltitudeRange& range,
+                         const std::function<void(PolylineBuffer&)>& draw);
   PixelPoint BandPosition(const TrackPoint& point, const AltitudeRange& range) const;
   int BandColumn(float km) const;
   int BandRow(float altitude, const AltitudeRange& range) const;
@@ -91,7 +93,8 @@ class MapPainter {
   void DrawCourseLine();
 
   // layers/tracks.cpp
-  void DrawTrackLayer(int layer);
+  void DrawTracks();
+  void AddTrackLayer(int layer);
   void DrawTrackSection(TrackSection section, const Pen& pen);
 
   // layers/points.cpp

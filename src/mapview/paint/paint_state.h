@@ -7,6 +7,7 @@
 #include "mapview/graphs/graph_settings.h"
 #include "mapview/paint/activity_icons.h"
 #include "mapview/paint/polyline_buffer.h"
+#include "mapview/paint/track_picture.h"
 
 namespace wexa {
 
@@ -27,6 +28,8 @@ struct PaintState {
   const ImageList ButtonImagesPressed;
 
   PolylineBuffer Polyline;
+  TrackPicture TrackLines;
+  TrackPicture ProfileLines;  // of the altitude band
 
   OffscreenBitmap GraphBitmap;
   GraphTotals LastGraphTotals;

@@ -45,6 +45,8 @@ class Canvas {
   // With the pen. A thin line leaves out its last pixel; the gaps of a dashed one are untouched.
   void Line(PixelPoint from, PixelPoint to);
   void Polyline(std::span<const PixelPoint> points);
+  // Sets only the pixels within `within` of those that Polyline(points) sets, in the same colours.
+  void Polyline(std::span<const PixelPoint> points, const PixelRect& within);
 
   // Filled with the brush and outlined with the pen. The edges of filled slanting and round shapes
   // are smoothed; all else is drawn in exactly the pen's and the brush's colours.

@@ -86,11 +86,14 @@ static_assert(StrokeMemo::kWidestMemoPen * 1.415 + 0.5 < StrokeMemo::kLongestStr
 // so each costs no more than its pixels: a wide one is a row of cross strokes with round ends.
 class LineDrawer {
  public:
-  LineDrawer(Bitmap& target, const Pen& pen, StrokeMemo* memo)
+  LineDrawer(Bitmap& target, const Pen& pen, StrokeMemo* memo, const PixelRect& within)
       : target_(target),
         bounds_(target.Bounds()),
+        clip_(bounds_.Intersection(within)),
         width_(std::clamp(pen.width, 1, kWidestPen)),
         reach_(bounds_.Grown(width_)),
+        // A stroke or a round end reaches at most a pen's width from its centre.
+        touched_(clip_.Grown(width_ + 1)),
         pixel_(ToPixel(pen.colour)),
         dashed_(pen.style == PenStyle::kDashed) {
     if (memo && !dashed_ && width_ <= StrokeMemo::kWidestMemoPen && memo->Begin(bounds_))
@@ -105,7 +108,7 @@ class LineDrawer {
 
   // The round end of a wide line.
   void Cap(PixelPoint centre) {
-    if (width_ == 1 || dashed_ || !reach_.Contains(centre)) return;
+    if (width_ == 1 || dashed_ || !reach_.Contains(centre) || !touched_.Contains(centre)) return;
     if (memo_ && memo_->CoversCap(centre)) return;
     const PixelPoint corner = centre - PixelPoint{width_ / 2, width_ / 2};
     for (int row = 0; row < width_; ++row) {
@@ -114,6 +117,12 @@ class LineDrawer {
   }
 
   void Segment(PixelPoint from, PixelPoint to) {
+    // One that sets nothing within the clip is passed over, but its length still counts.
+    if (!MayTouch(from, to)) {
+      travelled_ += std::max(std::llabs(std::int64_t{to.x} - from.x),
+                             std::llabs(std::int64_t{to.y} - from.y));
+      return;
+    }
     if (reach_.Contains(from) && reach_.Contains(to)) return Walk(from, to);
 
     const ExactPoint start{1.0 * from.x, 1.0 * from.y};
@@ -133,6 +142,11 @@ class LineDrawer {
   }
 
  private:
+  bool MayTouch(PixelPoint from, PixelPoint to) const {
+    return std::min(from.x, to.x) < touched_.right && std::max(from.x, to.x) >= touched_.left &&
+           std::min(from.y, to.y) < touched_.bottom && std::max(from.y, to.y) >= touched_.top;
+  }
+
   void Walk(PixelPoint from, PixelPoint to) {
     const int dx = std::abs(to.x - from.x);
     const int dy = std::abs(to.y - from.y);
@@ -182,16 +196,16 @@ class LineDrawer {
   }
 
   void Across(PixelPoint start, int length) {
-    if (start.y < 0 || start.y >= bounds_.bottom) return;
+    if (start.y < clip_.top || start.y >= clip_.bottom) return;
     Pixel* row = target_.Row(start.y);
-    const int end = std::min(start.x + length, bounds_.right);
-    for (int x = std::max(start.x, 0); x < end; ++x) row[x] = pixel_;
+    const int end = std::min(start.x + length, clip_.right);
+    for (int x = std::max(start.x, clip_.left); x < end; ++x) row[x] = pixel_;
   }
 
   void Down(PixelPoint start, int length) {
-    if (start.x < 0 || start.x >= bounds_.right) return;
-    const int end = std::min(start.y + length, bounds_.bottom);
-    const int begin = std::max(start.y, 0);
+    if (start.x < clip_.left || start.x >= clip_.right) return;
+    const int end = std::min(start.y + length, clip_.bottom);
+    const int begin = std::max(start.y, clip_.top);
     if (begin >= end) return;
     const std::ptrdiff_t stride = bounds_.right;
     Pixel* pixel = target_.Row(begin) + start.x;
@@ -200,8 +214,10 @@ class LineDrawer {
 
   Bitmap& target_;
   const PixelRect bounds_;
+  const PixelRect clip_;  // where it may set pixels
   const int width_;
-  const PixelRect reach_;  // where the pen can still mark the bitmap from
+  const PixelRect reach_;    // where the pen can still mark the bitmap from
+  const PixelRect touched_;  // where the pen can still mark the clip from
   const Pixel pixel_;
   const bool dashed_;
   std::array<int, kWidestPen> cap_insets_{};
@@ -215,11 +231,14 @@ class LineDrawer {
 
 void Canvas::Line(PixelPoint from, PixelPoint to) { Polyline(std::array{from, to}); }
 
-void Canvas::Polyline(std::span<const PixelPoint> points) {
-  if (points.size() < 2 || pen_.style == PenStyle::kNone) return;
+void Canvas::Polyline(std::span<const PixelPoint> points) { Polyline(points, Bounds()); }
+
+void Canvas::Polyline(std::span<const PixelPoint> points, const PixelRect& within) {
+  if (points.size() < 2 || pen_.style == PenStyle::kNone || within.IsEmpty()) return;
   // Each thread that draws long lines keeps its own memo, as large as its pictures.
   thread_local StrokeMemo memo;
-  LineDrawer drawer(*target_, pen_, points.size() >= StrokeMemo::kLeastVertices ? &memo : nullptr);
+  LineDrawer drawer(*target_, pen_, points.size() >= StrokeMemo::kLeastVertices ? &memo : nullptr,
+                    within);
   drawer.Cap(points.front());
   for (std::size_t i = 1; i < points.size(); ++i) {
     if (points[i] == points[i - 1]) continue;

@@ -156,6 +156,29 @@ TEST_F(LiveTrack, FollowedFixByFixItIsPaintedAsIfReceivedAtOnce) {
   EXPECT_TRUE(followed->screen == at_once->screen) << "the pictures differ";
 }
 
+// At the budget each fix adds a point and thins one: the paint draws the track and its altitude
+// graph anew only around what changed, and a paint without news draws none of them anew.
+TEST_F(LiveTrack, AFixRedrawsTheTrackOnlyWhereItChanged) {
+  LiveView live(LiveView::kPanned);
+  for (int i = 0; i < 1500; ++i) live.Receive(i);
+  live.Paint();
+  const TrackPicture& tracks = live.view.Painting.TrackLines;
+  const std::int64_t whole = std::int64_t{kClient.Width()} * kClient.Height();
+  // The graph of the altitude band is drawn anew whole when its range changes.
+  const TrackPicture& graph = live.view.Painting.ProfileLines;
+  int small_graph_changes = 0;
+  for (int i = 1500; i < 1520; ++i) {
+    live.Receive(i);
+    live.Paint();
+    EXPECT_LT(tracks.RedrawnArea(), whole / 10) << "after fix " << i;
+    small_graph_changes += graph.RedrawnArea() < whole / 10;
+  }
+  EXPECT_GE(small_graph_changes, 15);
+  live.Paint();
+  EXPECT_EQ(tracks.RedrawnArea(), 0);
+  EXPECT_EQ(graph.RedrawnArea(), 0);
+}
+
 // Where the fit settles depends on where it started, so the two views are compared at the scale
 // and rotation of the one that followed the track.
 TEST_F(LiveTrack, FittedFixByFixItsListsAndBoxAreThoseOfAFreshBuild) {

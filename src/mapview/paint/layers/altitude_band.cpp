@@ -9,6 +9,7 @@ namespace wexa {
 namespace {
 
 constexpr Colour kBandColour{96, 96, 255};
+constexpr Pen kBandPen = SolidPen(kBandColour);
 constexpr int kBandMargin = 5;  // below the lower scale
 
 // The band spans the map area's width for the whole track.
@@ -26,7 +27,7 @@ void MapPainter::DrawAltitudeBand() {
   for (const float altitude : scales) {
     const int y = BandRow(altitude, range);
     const std::array<PixelPoint, 2> line = {{{area_.right + 1, y}, {area_.left - 1, y}}};
-    DrawHaloPolyline(canvas_, line, style_.HaloPen, SolidPen(kBandColour));
+    DrawHaloPolyline(canvas_, line, style_.HaloPen, kBandPen);
   }
   if (view_.Tracks.LiveDistance > 0) DrawProfileWithCursors(range);
 
@@ -40,9 +41,14 @@ void MapPainter::DrawAltitudeBand() {
   }
 }
 
+// The graph of the whole track changes little from one fix to the next, and is kept.
 void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
   const TrackLayer& track = view_.LiveTrack();
-  DrawProfileGraph({track.First(), track.Last()}, range, style_.HaloPen, SolidPen(kBandColour));
+  TrackPicture& graph = view_.Painting.ProfileLines;
+  graph.BeginFrame();
+  ForEachProfileRun({track.First(), track.Last()}, range,
+                    [&](PolylineBuffer& line) { graph.AddLine(style_.HaloPen, kBandPen, line); });
+  graph.Draw(canvas_);
   if (track.ReplayCursor) {
     const auto [x, y] = BandPosition(*track.ReplayCursor, range);
     canvas_.SetPen(style_.AccentPen);
@@ -54,15 +60,17 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
     DrawSaltire(canvas_, BandPosition(*track.SelectionCursor, range), 3);
   }
   if (const auto section = view_.SelectedSection()) {
-    DrawProfileGraph(*section, range, kNoPen, style_.RoutePen);
+    ForEachProfileRun(*section, range, [&](PolylineBuffer& line) {
+      DrawHaloPolyline(canvas_, line, kNoPen, style_.RoutePen);
+    });
   }
 }
 
 // One vertex a column, at the mean altitude of the points that fall into it. The paint has just
 // summed the track. The columns follow the distance, so a column's last point is found by striding
 // on from the one before, then halving.
-void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& range, const Pen& halo,
-                                  const Pen& pen) {
+void MapPainter::ForEachProfileRun(TrackSection section, const AltitudeRange& range,
+                                   const std::function<void(PolylineBuffer&)>& draw) {
   PolylineBuffer& line = view_.Painting.Polyline;
   const TrackSums& sums = view_.LiveTrack().Sums();
   const std::size_t first = sums.OrdinalOf(*section.First);
@@ -94,7 +102,7 @@ void MapPainter::DrawProfileGraph(TrackSection section, const AltitudeRange& ran
       line.push_back({column, BandRow(static_cast<float>(mean), range)});
       from = to + 1;
     }
-    DrawHaloPolyline(canvas_, line, halo, pen);
+    draw(line);
     line.clear();
     start = end + 1;
   }

@@ -36,21 +36,29 @@ void ForEachRun(const TrackDrawing& drawing, std::size_t first, int last, bool j
 
 }  // namespace
 
+// The live track is drawn last, on top of the others.
+void MapPainter::DrawTracks() {
+  TrackPicture& picture = view_.Painting.TrackLines;
+  picture.BeginFrame();
+  for (int layer = kTrackLayerCount - 1; layer >= kLiveLayer; --layer) AddTrackLayer(layer);
+  picture.Draw(canvas_);
+}
+
 // The live track is solid and outlined. The thin lines of the other layers are dashed.
-void MapPainter::DrawTrackLayer(int layer) {
+void MapPainter::AddTrackLayer(int layer) {
   const TrackLayer& track = view_.Tracks.Layers[layer];
   PolylineBuffer& line = view_.Painting.Polyline;
   if (track.IsEmpty() || !EnsurePointBuffer(line, track.Count())) return;
 
-  const auto draw = [&](ColourWord style) {
+  const auto add = [&](ColourWord style) {
     const int width = LineWidthOf(style);
     const bool live = layer == kLiveLayer;
-    DrawHaloPolyline(
-        canvas_, line, live ? SolidPen(style_.BackgroundColour, width + 2) : kNoPen,
-        live || width > 1 ? SolidPen(ColourOf(style), width) : DashedPen(ColourOf(style)));
+    view_.Painting.TrackLines.AddLine(
+        live ? SolidPen(style_.BackgroundColour, width + 2) : kNoPen,
+        live || width > 1 ? SolidPen(ColourOf(style), width) : DashedPen(ColourOf(style)), line);
   };
   ForEachRun(track.Drawing(), 0, track.Last()->Index, view_.ModeFlags.Has(ModeJoinFarPoints), line,
-             draw);
+             add);
 }
 
 void MapPainter::DrawTrackSection(TrackSection section, const Pen& pen) {
