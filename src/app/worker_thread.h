@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <thread>
 
@@ -39,6 +40,10 @@ class WorkerThread {
 
   // Ends at the tick `deadline`, or at `Wake`.
   void RestUntil(std::int64_t deadline) { wakeup_.WaitUntil(deadline); }
+  // The same, or at `at_the_latest` by the host's clock.
+  void RestUntil(std::int64_t deadline, std::chrono::steady_clock::time_point at_the_latest) {
+    wakeup_.WaitUntil(deadline, at_the_latest);
+  }
   void Wake() { wakeup_.Raise(); }
 
  private:

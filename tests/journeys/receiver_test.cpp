@@ -298,6 +298,19 @@ TEST_F(ReceiverJourney, AFixBehindADialogOrWithTheDisplayOffIsJudgedAtOnce) {
   WaitForSound(L"Son 1.wav", 2);
 }
 
+// The port is read at the host's pace however long the device's clock stands still, as it does
+// in a journey, and a receiver's first second, which waits for a read that brings nothing, is
+// taken too.
+TEST_F(ReceiverJourney, IsReadWhileTheDeviceClockStandsStill) {
+  UseReceiver();
+  Start();
+  const FakeClock::Pause pause(clock);
+  // Long enough for the thread to end the read that it was in and rest.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  Receiver().SendFix(FixAt(10));
+  ui->WaitUntil([] { return MainMapView->Live.Values().IsCurrent; });
+}
+
 TEST_F(ReceiverJourney, TheAnchorWatchSoundsHoweverTheFixesCease) {
   StartWithFix();
   DropAnchor();

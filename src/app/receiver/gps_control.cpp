@@ -1,5 +1,6 @@
 #include "app/receiver/gps_control.h"
 
+#include <chrono>
 #include <mutex>
 
 #include "app/receiver/fix_intake.h"
@@ -17,6 +18,8 @@
 namespace wexa {
 namespace {
 
+// A cycle ends by the device's clock, or by the host's where that one stands still, so that no
+// clock stops the reading, and a second that waits for a read that brings nothing is taken.
 constexpr int kCycleMs = 110;
 constexpr int kRetryPauseMs = 500;
 constexpr std::wstring_view kUnableToReadGps = L"Unable to read GPS!";
@@ -33,6 +36,7 @@ std::wstring no_fix_sound;
 void GpsThreadProc() {
   while (!GpsThreadHandle.IsStopping()) {
     const std::int64_t cycle_start = Ticks();
+    const auto cycle_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCycleMs);
     const std::string_view chunk = ReceiverPort.ReadChunk();
     if (chunk.empty()) {
       ProcessReceiverPause();
@@ -40,7 +44,7 @@ void GpsThreadProc() {
     } else {
       watch.Check(ProcessGpsInput(chunk));
     }
-    GpsThreadHandle.RestUntil(cycle_start + kCycleMs);
+    GpsThreadHandle.RestUntil(cycle_start + kCycleMs, cycle_end);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/system/waiting.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -33,6 +34,17 @@ bool Wakeup::WaitFor(std::int64_t milliseconds) { return WaitUntil(Ticks() + mil
 bool Wakeup::WaitUntil(std::int64_t deadline) {
   std::unique_lock lock(mutex_);
   wexa::WaitUntil(condition_, lock, deadline, [this] { return raised_; });
+  return std::exchange(raised_, false);
+}
+
+bool Wakeup::WaitUntil(std::int64_t deadline, std::chrono::steady_clock::time_point at_the_latest) {
+  std::unique_lock lock(mutex_);
+  while (!raised_ && std::chrono::steady_clock::now() < at_the_latest) {
+    const std::int64_t pause = BlockingTimeUntil(deadline);
+    if (pause == 0) break;
+    condition_.wait_until(lock, std::min(at_the_latest, std::chrono::steady_clock::now() +
+                                                            std::chrono::milliseconds(pause)));
+  }
   return std::exchange(raised_, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <limits>
@@ -36,6 +37,8 @@ class Wakeup {
   // True when it was raised, which this takes back; false when the time ran out.
   bool WaitFor(std::int64_t milliseconds);
   bool WaitUntil(std::int64_t deadline);
+  // The same, ending also at `at_the_latest` by the host's clock, whatever a replaced clock does.
+  bool WaitUntil(std::int64_t deadline, std::chrono::steady_clock::time_point at_the_latest);
 
  private:
   std::mutex mutex_;
