@@ -187,7 +187,7 @@ void TrackPicture::Draw(Canvas& canvas) {
     }
     blank_ = Unused(std::move(inks));
     stretches_boxed_ = false;  // drawn whole
-    Redraw(target.Bounds());
+    Redraw(Reached());
   } else {
     DrawDirectly(canvas);
     valid_ = false;
@@ -290,6 +290,19 @@ void TrackPicture::DrawWithin(Canvas& canvas, const Line& line, const Pen& pen,
     end = last;
   }
   draw();
+}
+
+// Beyond it the kept picture is never read, for LayDown keeps to what was drawn anew.
+PixelRect TrackPicture::Reached() const {
+  PixelRect reached;
+  for (const Line& line : next_.lines) {
+    const PixelRect box =
+        BoxOf(next_.PointsOf(line), 0, static_cast<std::ptrdiff_t>(line.count) - 1,
+              ReachOf(line.halo, line.pen), colours_.Bounds());
+    if (box.IsEmpty()) continue;
+    reached = reached.IsEmpty() ? box : United(reached, box);
+  }
+  return reached;
 }
 
 void TrackPicture::BoxStretches() {

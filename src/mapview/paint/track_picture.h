@@ -51,6 +51,8 @@ class TrackPicture {
   // be told, and all is drawn anew.
   std::optional<std::vector<PixelRect>> Changes() const;
   bool Resize(PixelSize size);
+  // Where the lines of the new frame may set pixels.
+  PixelRect Reached() const;
   // The box of each stretch of the new frame's lines, for a frame drawn anew in parts.
   void BoxStretches();
   void Redraw(const PixelRect& area);

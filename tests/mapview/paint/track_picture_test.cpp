@@ -117,21 +117,25 @@ TEST(TrackPicture, EachFrameIsTheOneDrawnFromScratchAndOnlyChangesAreDrawnAnew) 
   EXPECT_GT(small_changes, changes_of_the_track * 9 / 10);
 }
 
-// A new size, or a line that is not there yet, are drawn at once; lines of a single point set
-// nothing, as when drawn directly.
+// A new size, or a line that comes or goes, is drawn anew at once; what an earlier frame left
+// beyond where the lines now reach never shows. Lines of a single point set nothing, as when drawn
+// directly.
 TEST(TrackPicture, FollowsANewSizeAndLinesThatComeAndGo) {
-  TrackPicture kept;
   const Pen pen{PenStyle::kSolid, 2, {255, 0, 0}};
   const std::vector<std::vector<TestLine>> frames = {
       {{kNoPen, pen, {{5, 5}}}},
       {{kNoPen, pen, {{5, 5}, {40, 30}}}},
       {{kNoPen, pen, {{5, 5}, {40, 30}}}, {kNoPen, pen, {{0, 60}, {150, 60}}}},
       {{kNoPen, pen, {{0, 60}, {150, 60}}}},
+      {{kNoPen, pen, {{120, 10}, {150, 100}}}},
+      {{kNoPen, pen, {{5, 5}, {30, 30}}}, {kNoPen, pen, {{5, 40}, {30, 40}}}},
+      {{kNoPen, pen, {{5, 5}, {30, 30}}}, {kNoPen, pen, {{5, 40}, {30, 40}, {150, 40}}}},
       {},
   };
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    for (const PixelSize size : {kSize, PixelSize{100, 100}}) {
-      const Bitmap underneath(size, {10, 20, 30});
+  TrackPicture kept;
+  for (const PixelSize size : {kSize, PixelSize{100, 100}}) {
+    const Bitmap underneath(size, {10, 20, 30});
+    for (std::size_t i = 0; i < frames.size(); ++i) {
       ASSERT_TRUE(DrawnKept(underneath, kept, frames[i]) == DrawnDirectly(underneath, frames[i]))
           << "frame " << i << " at " << size.width;
     }
