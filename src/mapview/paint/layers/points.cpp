@@ -32,7 +32,8 @@ void MapPainter::DrawPointIcons() {
 void MapPainter::TakeMarkerPlaces() {
   for (const Point* point : view_.Points.VisiblePointsList) {
     // The GPS cross with its halo, or a point's circle and saltire.
-    const int reach = point == view_.Points.Gps ? metrics_.MarkerSize + 2 : metrics_.PointRadius + 1;
+    const int reach =
+        point == view_.Points.Gps ? metrics_.MarkerSize + 2 : metrics_.PointRadius + 1;
     taken_.push_back(CircleBox(ScreenPositionOf(*point), reach));
   }
 }
