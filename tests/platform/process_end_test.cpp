@@ -11,6 +11,7 @@ namespace wexa {
 namespace {
 
 constexpr const char* kChildVariable = "WEXA_PROCESS_END_CHILD";
+constexpr const char* kAsChild = "WEXA_PROCESS_END_CHILD=1";
 
 std::string ThisTestsName() {
   const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
@@ -32,7 +33,7 @@ TEST(ProcessEnd, AfterAScreenTouchesNoFreedMemory) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   ChildProcess run({"valgrind", "--quiet", "--vgdb=no", "--error-exitcode=99", self,
                     "--gtest_filter=" + ThisTestsName()},
-                   {.environment = {std::string(kChildVariable) + "=1"}});
+                   {.environment = {kAsChild}});
   EXPECT_EQ(run.Wait(4 * kPatienceMs), 0) << run.Errors();
 }
 
