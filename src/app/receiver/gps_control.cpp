@@ -38,11 +38,12 @@ void GpsThreadProc() {
     const std::int64_t cycle_start = Ticks();
     const auto cycle_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCycleMs);
     const std::string_view chunk = ReceiverPort.ReadChunk();
+    const std::int64_t read_at = Ticks();
     if (chunk.empty()) {
       ProcessReceiverPause();
-      watch.Check({});
+      watch.Check({}, read_at);
     } else {
-      watch.Check(ProcessGpsInput(chunk));
+      watch.Check(ProcessGpsInput(chunk), read_at);
     }
     GpsThreadHandle.RestUntil(cycle_start + kCycleMs, cycle_end);
   }

@@ -32,9 +32,9 @@ void RaiseNoFixAlert() {
 
 void ReceiverWatch::Restart() { LastFixTime = LastSignalTime = Ticks(); }
 
-void ReceiverWatch::Check(const ReceiverNews& news) {
+void ReceiverWatch::Check(const ReceiverNews& news, std::int64_t read_at) {
   if (ReceiverPort.GpsPortFlags.Has(GpsDeactivated)) return Restart();
-  const std::int64_t now = Ticks();
+  const std::int64_t now = read_at;
   if (news.position_valid) LastFixTime = now;
   if (news.sentence_arrived) {
     LastSignalTime = now;

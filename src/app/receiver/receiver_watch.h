@@ -13,8 +13,9 @@ class ReceiverWatch {
   // Both waits begin anew. The reopenings that are left stay as they are.
   void Restart();
 
-  // Once a cycle, with what it brought.
-  void Check(const ReceiverNews& news);
+  // Once a cycle, with what the read at the tick `read_at` brought. The waits are timed from the
+  // read, not from whenever the cycle gets this far.
+  void Check(const ReceiverNews& news, std::int64_t read_at);
 
  private:
   static constexpr int kReconnectAttempts = 3;
