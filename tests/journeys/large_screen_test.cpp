@@ -154,8 +154,9 @@ class FullMonitor : public RealProgram {
 TEST_F(FullMonitor, TheKeysAndThePenWorkTheMenuInTheHandheldsPart) {
   std::filesystem::create_directories(WEXA_SCREENS_FOLDER);
   Launch();
+  // The splash screen stands in the middle over the dimmed map, which passes for the map's panel.
   WaitForMap();
-  EXPECT_TRUE(TitleBarAt(10));
+  EXPECT_TRUE(Eventually([&] { return TitleBarAt(10); })) << "the map is not in front";
   PressKeys({"Return"});
   EXPECT_TRUE(Eventually([&] { return TitleBarAt(300 + 10); })) << "no menu in the middle";
   EXPECT_FALSE(TitleBarAt(300 + 52 + 10)) << "a title bar of more than 52 pixels";
