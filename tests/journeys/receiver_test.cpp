@@ -32,6 +32,13 @@ class ReceiverJourney : public Journey {
     WaitForBanner(L"Alert: No signal!");
   }
 
+  // The receiver goes, a silence passes, and the program says that it cannot read it.
+  void UnplugUntilTheBox() {
+    Receiver().Unplug();
+    FallSilent();
+    EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  }
+
   // Where the walker starts.
   void DropAnchor() {
     ui->Call([] {
@@ -89,9 +96,7 @@ TEST_F(ReceiverJourney, AReceiverThatComesBackIsReopenedSoonerOrLater) {
   ui->WaitForIdle();
   WalkNorth(1);
 
-  Receiver().Unplug();
-  FallSilent();
-  EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  UnplugUntilTheBox();
   ui->Press(L"OK");
   for (int i = 0; i < 4; ++i) FallSilent();
   EXPECT_TRUE(IsOnMap());
@@ -108,9 +113,7 @@ TEST_F(ReceiverJourney, AnOutageOfMoreThanAMinuteIsABreakInTheTrack) {
   StartReconnecting();
   const FakeClock::Pause pause(clock);
   WalkNorth(2);
-  Receiver().Unplug();
-  FallSilent();
-  EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  UnplugUntilTheBox();
   ui->Press(L"OK");
   for (int i = 0; i < 6; ++i) FallSilent();
   Receiver().PlugIn();
@@ -126,9 +129,7 @@ TEST_F(ReceiverJourney, RecordingIsBackWithinTwoSecondsOfThePlug) {
   StartReconnecting();
   const FakeClock::Pause pause(clock);
   WalkNorth(1);
-  Receiver().Unplug();
-  FallSilent();
-  EXPECT_EQ(ui->WaitForBox(), L"Unable to read GPS!");
+  UnplugUntilTheBox();
   Receiver().PlugIn();
   clock.Advance(1000);
   ui->WaitUntil([&] { return Receiver().OpenCount() == 2; });
