@@ -76,7 +76,13 @@ bool SetSoftTimer(Window window, TimerId id, int delay_ms) {
   if (!slot) slot = LongestIdleSlot();
   if (!slot) return false;
   *slot = {window, id, SoftTimer::State::kArmed, Ticks() + delay_ms};
-  if (slot->due < next_pass) timer_thread.Wake();
+  if (delay_ms <= 0) {
+    // Due at once: posted here, as the thread would do at once if it were woken for it.
+    slot->Disarm(SoftTimer::State::kIdle);
+    window.PostTimer(id);
+  } else if (slot->due < next_pass) {
+    timer_thread.Wake();
+  }
   return true;
 }
 

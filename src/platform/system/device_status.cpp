@@ -11,7 +11,8 @@
 namespace wexa {
 namespace {
 
-constexpr std::int64_t kBatteryReadingLifeMs = 1000;
+// A battery's level moves slowly, and the map, which shows it, is drawn every second.
+constexpr std::int64_t kBatteryReadingLifeMs = 5000;
 constexpr std::uint64_t kKibibyte = 1024;
 
 std::optional<std::uint64_t> FirstNumber(std::string_view text) {

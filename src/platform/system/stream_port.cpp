@@ -31,7 +31,7 @@ std::size_t StreamPort::Read(std::span<std::uint8_t> destination, int timeout_ms
     // A dead descriptor is always ready, so it is left out.
     pollfd watched[] = {{interrupt_.Get(), POLLIN, 0}, {gone_ ? -1 : Stream(), POLLIN, 0}};
     if (poll(watched, std::size(watched), deadline.MillisecondsLeft()) <= 0) continue;
-    if (interrupt_.Take()) break;
+    if (watched[0].revents != 0 && interrupt_.Take()) break;
 
     const ssize_t count = read(Stream(), destination.data(), destination.size());
     if (count > 0) {
