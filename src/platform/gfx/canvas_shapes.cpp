@@ -1,4 +1,3 @@
-#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -6,7 +5,7 @@
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/clipping.h"
-#include "platform/gfx/qt_image.h"
+#include "platform/gfx/coverage.h"
 
 namespace wexa {
 namespace {
@@ -14,38 +13,175 @@ namespace {
 // Shapes are cut this far outside the bitmap, where no pen reaches in from.
 constexpr int kClipMargin = 256;
 constexpr double kMostEllipseCorners = 16384;
+// How far the straight pieces of a drawn curve may stray from it.
+constexpr double kCurveTolerance = 0.05;
+// A dash and the gap after it, in pen widths.
+constexpr double kDash = 4;
+constexpr double kDashGap = 2;
+constexpr int kJoinCorners = 16;
 
-// A painter over the canvas's bitmap that holds its pen and brush.
-class ShapePainter {
- public:
-  explicit ShapePainter(const Canvas& canvas)
-      : image_(AsImage(canvas.Target())),
-        painter_(&image_),
-        outlined_(canvas.CurrentPen().style != PenStyle::kNone) {
-    const Pen& pen = canvas.CurrentPen();
-    const Brush& brush = canvas.CurrentBrush();
-    const Qt::PenStyle style = pen.style == PenStyle::kDashed ? Qt::DashLine : Qt::SolidLine;
-    painter_.setPen(QPen(ToQt(pen.colour), std::max(pen.width, 1), outlined_ ? style : Qt::NoPen,
-                         Qt::SquareCap, Qt::RoundJoin));
-    if (brush.hollow) return;
-    painter_.setBrush(ToQt(brush.colour));
-    painter_.setRenderHint(QPainter::Antialiasing);
-    // An outline runs through the middles of its pixels.
-    if (outlined_) painter_.translate(0.5, 0.5);
+using Outline = std::vector<ExactPoint>;
+
+// The rectangle within which a shape on `area` lies: a pen runs inside its right and bottom edges.
+struct ShapeFrame {
+  double left, top, right, bottom;
+
+  // A smoothed outline runs through the middles of its pixels; a hollow one, drawn as pixels, is
+  // placed by their corners.
+  ShapeFrame(const PixelRect& area, const Pen& pen, bool smoothed) {
+    const bool outlined = pen.style != PenStyle::kNone;
+    const double shift = outlined && smoothed ? 0.5 : 0;
+    const int inset = outlined ? 1 : 0;
+    left = area.left + shift;
+    top = area.top + shift;
+    right = area.right - inset + shift;
+    bottom = area.bottom - inset + shift;
   }
-
-  QPainter* operator->() { return &painter_; }
-
-  QRectF Outline(const PixelRect& area) const {
-    const int inset = outlined_ ? 1 : 0;
-    return QRect(area.left, area.top, area.Width() - inset, area.Height() - inset);
-  }
-
- private:
-  QImage image_;
-  QPainter painter_;
-  bool outlined_;
 };
+
+// Corners enough that the straight pieces between them stay within the tolerance of an arc.
+int CornersFor(double radius, double turn) {
+  if (radius <= kCurveTolerance) return 1;
+  const double step = 2 * std::acos(1 - kCurveTolerance / radius);
+  return std::clamp(static_cast<int>(std::ceil(turn / step)), 1, 4096);
+}
+
+// An arc of the ellipse around `centre`, from angle `from` to `to` (radians, y downwards).
+void AddArc(Outline& outline, ExactPoint centre, double radius_x, double radius_y, double from,
+            double to) {
+  const int steps = CornersFor(std::max(radius_x, radius_y), std::abs(to - from));
+  for (int step = 0; step <= steps; ++step) {
+    const double angle = from + (to - from) * step / steps;
+    outline.push_back(
+        {centre.x + radius_x * std::cos(angle), centre.y + radius_y * std::sin(angle)});
+  }
+}
+
+Outline RoundedOutline(const ShapeFrame& frame, double radius_x, double radius_y) {
+  radius_x = std::clamp(radius_x, 0.0, (frame.right - frame.left) / 2);
+  radius_y = std::clamp(radius_y, 0.0, (frame.bottom - frame.top) / 2);
+  constexpr double kQuarter = std::numbers::pi / 2;
+  Outline outline;
+  const double inner_left = frame.left + radius_x;
+  const double inner_right = frame.right - radius_x;
+  const double inner_top = frame.top + radius_y;
+  const double inner_bottom = frame.bottom - radius_y;
+  AddArc(outline, {inner_left, inner_top}, radius_x, radius_y, 2 * kQuarter, 3 * kQuarter);
+  AddArc(outline, {inner_right, inner_top}, radius_x, radius_y, 3 * kQuarter, 4 * kQuarter);
+  AddArc(outline, {inner_right, inner_bottom}, radius_x, radius_y, 0, kQuarter);
+  AddArc(outline, {inner_left, inner_bottom}, radius_x, radius_y, kQuarter, 2 * kQuarter);
+  return outline;
+}
+
+PixelRect BoxAround(const Outline& corners, int reach) {
+  double left = corners.front().x;
+  double right = left;
+  double top = corners.front().y;
+  double bottom = top;
+  for (const ExactPoint corner : corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  return PixelRect{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                   static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1}
+      .Grown(reach);
+}
+
+// The pieces of the closed outline that a pen draws: all of it, or its dashes.
+std::vector<Outline> PenPieces(const Outline& corners, const Pen& pen) {
+  Outline closed = corners;
+  closed.push_back(corners.front());
+  if (pen.style != PenStyle::kDashed) return {closed};
+  const double dash = kDash * pen.width;
+  const double period = (kDash + kDashGap) * pen.width;
+  std::vector<Outline> pieces;
+  double travelled = 0;
+  bool drawing = false;
+  for (std::size_t i = 1; i < closed.size(); ++i) {
+    const ExactPoint from = closed[i - 1];
+    const ExactPoint to = closed[i];
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const auto at = [&](double along) {
+      const double share = (along - travelled) / length;
+      return ExactPoint{std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)};
+    };
+    // Each dash or gap that begins or goes on within this edge.
+    for (double along = travelled; along < travelled + length;) {
+      const double phase = std::fmod(along, period);
+      const bool dashing = phase < dash;
+      const double part_end = along + (dashing ? dash : period) - phase;
+      const double stop = std::min(part_end, travelled + length);
+      if (dashing) {
+        if (!drawing) pieces.push_back({at(along)});
+        pieces.back().push_back(at(stop));
+      }
+      drawing = dashing && stop < part_end;
+      along = stop;
+    }
+    travelled += length;
+  }
+  return pieces;
+}
+
+// A wide pen: each straight piece as a band of the pen's width, round where pieces meet and
+// square at the ends of a dash.
+void StrokeWide(Bitmap& target, const PixelRect& box, const std::vector<Outline>& pieces,
+                const Pen& pen, bool capped) {
+  const double half = pen.width / 2.0;
+  CoverageMask stroke(box);
+  for (const Outline& piece : pieces) {
+    for (std::size_t i = 1; i < piece.size(); ++i) {
+      ExactPoint from = piece[i - 1];
+      ExactPoint to = piece[i];
+      const double length = std::hypot(to.x - from.x, to.y - from.y);
+      if (length == 0) continue;
+      const ExactPoint along{(to.x - from.x) / length * half, (to.y - from.y) / length * half};
+      if (capped && i == 1) from = {from.x - along.x, from.y - along.y};
+      if (capped && i + 1 == piece.size()) to = {to.x + along.x, to.y + along.y};
+      const ExactPoint side{-along.y, along.x};
+      // All bands and joins turn the same way, so that where they overlap they add up.
+      stroke.AddOutline(std::array<ExactPoint, 4>{{{from.x + side.x, from.y + side.y},
+                                                   {to.x + side.x, to.y + side.y},
+                                                   {to.x - side.x, to.y - side.y},
+                                                   {from.x - side.x, from.y - side.y}}});
+      if (i + 1 == piece.size()) continue;
+      std::array<ExactPoint, kJoinCorners> join;
+      for (int corner = 0; corner < kJoinCorners; ++corner) {
+        const double angle = -2 * std::numbers::pi * corner / kJoinCorners;
+        join[corner] = {to.x + half * std::cos(angle), to.y + half * std::sin(angle)};
+      }
+      stroke.AddOutline(join);
+    }
+  }
+  stroke.Paint(target, ToPixel(pen.colour), FillRule::kNonZero);
+}
+
+// The fill and then the outline over it, each smoothed. The corners are in the bitmap's own
+// coordinates, anywhere.
+void DrawFilledShape(Bitmap& target, Outline corners, const Pen& pen, const Brush& brush) {
+  const PixelRect bounds = target.Bounds();
+  corners = ClipPolygon(std::move(corners), bounds.Grown(kClipMargin));
+  if (corners.empty()) return;
+  const bool outlined = pen.style != PenStyle::kNone;
+  const int reach = outlined ? pen.width / 2 + 1 : 0;
+  const PixelRect box = BoxAround(corners, reach).Intersection(bounds);
+  if (box.IsEmpty()) return;
+
+  CoverageMask fill(box);
+  fill.AddOutline(corners);
+  fill.Paint(target, ToPixel(brush.colour), FillRule::kOddEven);
+  if (!outlined) return;
+
+  const std::vector<Outline> pieces = PenPieces(corners, pen);
+  if (pen.width > 1) return StrokeWide(target, box, pieces, pen, pen.style == PenStyle::kDashed);
+  ThinLineMask line(box);
+  for (const Outline& piece : pieces) {
+    for (std::size_t i = 1; i < piece.size(); ++i) line.AddLine(piece[i - 1], piece[i]);
+  }
+  line.Paint(target, ToPixel(pen.colour));
+}
 
 bool IsNear(const PixelRect& area, const Canvas& canvas) {
   return area.Intersection(canvas.Bounds().Grown(kClipMargin)) == area;
@@ -54,6 +190,16 @@ bool IsNear(const PixelRect& area, const Canvas& canvas) {
 bool IsInvisible(const PixelRect& area, const Canvas& canvas) {
   return canvas.Target().IsEmpty() ||
          area.Intersection(canvas.Bounds().Grown(canvas.CurrentPen().width)).IsEmpty();
+}
+
+std::vector<PixelPoint> ToPixels(const Outline& outline) {
+  std::vector<PixelPoint> pixels;
+  for (const ExactPoint corner : outline) {
+    const PixelPoint pixel{static_cast<int>(std::lround(corner.x)),
+                           static_cast<int>(std::lround(corner.y))};
+    if (pixels.empty() || pixels.back() != pixel) pixels.push_back(pixel);
+  }
+  return pixels;
 }
 
 // Enough corners to stay within a quarter of a pixel of the curve.
@@ -88,16 +234,25 @@ void Canvas::Rectangle(const PixelRect& area) {
 
 void Canvas::RoundedRectangle(const PixelRect& area, PixelSize corner_ellipse) {
   if (IsInvisible(area, *this)) return;
-  ShapePainter painter(*this);
-  painter->drawRoundedRect(painter.Outline(area.Intersection(Bounds().Grown(kClipMargin))),
-                           corner_ellipse.width / 2.0, corner_ellipse.height / 2.0);
+  const PixelRect near = area.Intersection(Bounds().Grown(kClipMargin));
+  Outline outline = RoundedOutline(ShapeFrame(near, pen_, !brush_.hollow),
+                                   corner_ellipse.width / 2.0, corner_ellipse.height / 2.0);
+  if (brush_.hollow) return Polygon(ToPixels(outline));
+  DrawFilledShape(*target_, std::move(outline), pen_, brush_);
 }
 
 void Canvas::Ellipse(const PixelRect& area) {
   if (IsInvisible(area, *this)) return;
-  if (!IsNear(area, *this)) return Polygon(EllipseCorners(area));
-  ShapePainter painter(*this);
-  painter->drawEllipse(painter.Outline(area));
+  // A hollow one is a line like any other, with the same dashes near and far.
+  if (brush_.hollow || !IsNear(area, *this)) return Polygon(EllipseCorners(area));
+  const ShapeFrame frame(area, pen_, true);
+  const double radius_x = (frame.right - frame.left) / 2;
+  const double radius_y = (frame.bottom - frame.top) / 2;
+  Outline outline;
+  AddArc(outline, {frame.left + radius_x, frame.top + radius_y}, radius_x, radius_y, 0,
+         2 * std::numbers::pi);
+  outline.pop_back();
+  DrawFilledShape(*target_, std::move(outline), pen_, brush_);
 }
 
 void Canvas::Polygon(std::span<const PixelPoint> points) {
@@ -107,14 +262,11 @@ void Canvas::Polygon(std::span<const PixelPoint> points) {
     Line(points.back(), points.front());
     return;
   }
-  std::vector<ExactPoint> corners;
+  const double shift = pen_.style == PenStyle::kNone ? 0 : 0.5;
+  Outline corners;
   corners.reserve(points.size());
-  for (const PixelPoint point : points) corners.push_back({1.0 * point.x, 1.0 * point.y});
-  QPolygonF outline;
-  for (const ExactPoint corner : ClipPolygon(std::move(corners), Bounds().Grown(kClipMargin))) {
-    outline.append({corner.x, corner.y});
-  }
-  if (!outline.isEmpty()) ShapePainter(*this)->drawPolygon(outline);
+  for (const PixelPoint point : points) corners.push_back({point.x + shift, point.y + shift});
+  DrawFilledShape(*target_, std::move(corners), pen_, brush_);
 }
 
 }  // namespace wexa
