@@ -19,7 +19,6 @@ constexpr int kBluetoothRetryWindowMs = 15'000;
 constexpr int kRetryPauseMs = 1000;
 constexpr int kRadioPauseMs = 1000;
 constexpr int kClosePauseMs = 100;
-constexpr int kReadTimeoutMs = 250;
 constexpr std::size_t kLargestChunk = 4000;
 constexpr std::uint32_t kRetiredFlag = 0x4;
 
@@ -130,17 +129,17 @@ void GpsPort::Close() {
   RestoreRadio();
 }
 
-std::size_t GpsPort::Receive(char* destination, std::size_t count) {
-  return PortHandle->Read({reinterpret_cast<std::uint8_t*>(destination), count}, kReadTimeoutMs);
+std::size_t GpsPort::Receive(char* destination, std::size_t count, int timeout_ms) {
+  return PortHandle->Read({reinterpret_cast<std::uint8_t*>(destination), count}, timeout_ms);
 }
 
-std::string_view GpsPort::ReadChunk() {
+std::string_view GpsPort::ReadChunk(int timeout_ms) {
   const auto lock = Lock();
   if (!PortHandle) return kPortClosedMarker;
   // A line at the rate never holds much. A receiver on USB or Bluetooth, or gpsd, may send far
   // more than its rate says, and would fall ever further behind if read at that rate.
   ReadBuffer.resize(kLargestChunk);
-  return {ReadBuffer.data(), Receive(ReadBuffer.data(), ReadBuffer.size())};
+  return {ReadBuffer.data(), Receive(ReadBuffer.data(), ReadBuffer.size(), timeout_ms)};
 }
 
 void GpsPort::InterruptRead() {

@@ -31,6 +31,9 @@ inline constexpr std::array<int, 7> BaudRates = {4800, 9600, 14400, 19200, 38400
 
 std::optional<int> FindBaudRateIndex(int baud);
 
+// A receiver that says nothing for so long has said all of its second.
+inline constexpr int kPauseMs = 250;
+
 // The link to the receiver. Its operations exclude each other, and give true for success. Those
 // that open the port or send commands block for seconds, showing the busy banner and wait cursor.
 class GpsPort {
@@ -61,9 +64,9 @@ class GpsPort {
   // Also switches the Bluetooth radio off again when opening switched it on.
   void Close();
 
-  // What has arrived, whatever the rate, after waiting up to 250 ms for a first byte; the
+  // What has arrived, whatever the rate, after waiting up to `timeout_ms` for a first byte; the
   // port-closed marker when no port is open. Valid until the next call.
-  std::string_view ReadChunk();
+  std::string_view ReadChunk(int timeout_ms = kPauseMs);
 
   // From any thread: ends the wait of the current `ReadChunk`, or else of the next one.
   void InterruptRead();
@@ -103,7 +106,7 @@ class GpsPort {
   void RestoreRadio();
   bool OpenPort(int baud);
   void ClosePort();
-  std::size_t Receive(char* destination, std::size_t count);
+  std::size_t Receive(char* destination, std::size_t count, int timeout_ms);
 
   bool SendBytes(std::string_view bytes);
   bool SendNmeaCommand(std::string_view text);

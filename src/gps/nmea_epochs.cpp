@@ -77,6 +77,11 @@ void NmeaParser::ReceiverPaused() {
   NmeaFlags.Set(NewFix, !new_fixes_.empty());
 }
 
+bool NmeaParser::IsEpochOpen() const {
+  const std::lock_guard lock(GpsDataLock);
+  return epoch_.pending;
+}
+
 void NmeaParser::Release() {
   if (new_fixes_.size() == kMostFixesKept) new_fixes_.erase(new_fixes_.begin());
   new_fixes_.push_back(CurrentFix);

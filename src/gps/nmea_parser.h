@@ -32,6 +32,8 @@ class NmeaParser : public NmeaState {
 
   // The receiver said nothing for a while: whatever it said of the latest second is all.
   void ReceiverPaused();
+  // True while a second's fix waits for the end of what the receiver says of it.
+  bool IsEpochOpen() const;
 
   // The "NMEA2|" line of the configuration. Reading says what it made of a line.
   void WriteRecord(BufferedFile& file) const;

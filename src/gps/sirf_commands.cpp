@@ -45,7 +45,7 @@ std::optional<std::string> GpsPort::WaitForPattern(int timeout_ms, std::string_v
   std::string window;
   while (Ticks() < deadline) {
     char piece[256];
-    window.append(piece, Receive(piece, sizeof piece));
+    window.append(piece, Receive(piece, sizeof piece, kPauseMs));
     const std::size_t start = window.find(pattern);
     if (start != window.npos && start + wanted <= window.size())
       return window.substr(start, wanted);

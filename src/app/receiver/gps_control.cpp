@@ -21,6 +21,8 @@ namespace {
 // A cycle ends by the device's clock, or by the host's where that one stands still, so that no
 // clock stops the reading, and a second that waits for a read that brings nothing is taken.
 constexpr int kCycleMs = 110;
+// With no second waiting for its end, only the watch wants the thread: once a second.
+constexpr int kQuietReadMs = 1000;
 constexpr int kRetryPauseMs = 500;
 constexpr std::wstring_view kUnableToReadGps = L"Unable to read GPS!";
 
@@ -37,7 +39,8 @@ void GpsThreadProc() {
   while (!GpsThreadHandle.IsStopping()) {
     const std::int64_t cycle_start = Ticks();
     const auto cycle_end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCycleMs);
-    const std::string_view chunk = ReceiverPort.ReadChunk();
+    const std::string_view chunk =
+        ReceiverPort.ReadChunk(ReceiverParser.IsEpochOpen() ? kPauseMs : kQuietReadMs);
     const std::int64_t read_at = Ticks();
     if (chunk.empty()) {
       ProcessReceiverPause();
