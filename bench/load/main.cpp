@@ -3,11 +3,12 @@
 // what it costs: the share of one core that it uses while it follows the fixes, and its resident
 // memory. With --reference it prints the same of a reference program, alone on its X server.
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -58,18 +59,20 @@ int Furnish(int fixes) {
   return view.LiveTrack().Count();
 }
 
-// User and system time so far, in seconds.
+// Processor time so far, in seconds, to the nanosecond: the sum over the process's threads of the
+// time the scheduler ran each. The user and system times of /proc/PID/stat count in whole ticks of
+// 10 ms, as coarse as a tenth of what a quiet program uses in two minutes. The threads measured
+// here live as long as the process.
 double ProcessorSeconds(int process) {
-  std::ifstream stat(fmt::format("/proc/{}/stat", process));
-  std::string line;
-  std::getline(stat, line);
-  // The fields after the name, which is in parentheses: utime and stime are the 12th and 13th.
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  for (int i = 0; i < 11; ++i) fields >> field;
-  long user = 0, system = 0;
-  fields >> user >> system;
-  return static_cast<double>(user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  std::uint64_t nanoseconds = 0;
+  const std::filesystem::path tasks = fmt::format("/proc/{}/task", process);
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream schedstat(task.path() / "schedstat");
+    std::uint64_t ran = 0;
+    if (schedstat >> ran) nanoseconds += ran;
+  }
+  return static_cast<double>(nanoseconds) / 1e9;
 }
 
 // "VmRSS" or "VmHWM", in megabytes.
