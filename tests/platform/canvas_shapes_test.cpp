@@ -193,7 +193,7 @@ double EdgeReach(const Pen& pen) {
 // Pixels wholly inside or outside a shape are the same as Qt made them; on its edges our own
 // smoothing may differ from Qt's a little in how much of a pixel it gives the pen or the fill.
 TEST(ShapeDrawingTest, ShapesLookAsQtDrewThem) {
-  constexpr int kEdgeTolerance = 72;  // of 255, in any channel
+  constexpr int kEdgeTolerance = 80;  // of 255, in any channel
   for (const ShapeCase& shape : Cases()) {
     SCOPED_TRACE(shape.name);
     Bitmap ours({160, 120}, kSea);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/clipping.h"
@@ -158,6 +159,89 @@ void StrokeWide(Bitmap& target, const PixelRect& box, const std::vector<Outline>
   stroke.Paint(target, ToPixel(pen.colour), FillRule::kNonZero);
 }
 
+// Twice the area that the outline encloses, positive when it turns one way, negative the other.
+double SignedArea(std::span<const ExactPoint> corners) {
+  double sum = 0;
+  ExactPoint from = corners.back();
+  for (const ExactPoint to : corners) {
+    sum += from.x * to.y - to.x * from.y;
+    from = to;
+  }
+  return sum;
+}
+
+// Pieces that turn the same way add up where they meet.
+void AddTurning(CoverageMask& mask, std::span<const ExactPoint> piece, double sense) {
+  if (SignedArea(piece) * sense >= 0) return mask.AddOutline(piece);
+  const Outline reversed(piece.rbegin(), piece.rend());
+  mask.AddOutline(reversed);
+}
+
+// A shape outlined in the colour of its fill, covered in one pass so that no pixel is smoothed
+// twice: the fill grown by a rim of half the pen's width. A thin pen's rim is half a pixel thick
+// along the shorter axis of each edge, as a thin line is; a wide pen's is measured across its
+// edge, and round at the outer corners.
+void FillWithRim(Bitmap& target, const PixelRect& box, const Outline& corners, int pen_width,
+                 Pixel colour) {
+  struct Rim {
+    ExactPoint outward;  // across the edge, of unit length
+    ExactPoint offset;   // of the rim's outer edge from the edge
+  };
+  const double sense = SignedArea(corners) >= 0 ? 1 : -1;
+  const double half = pen_width / 2.0;
+  const bool thin = pen_width <= 1;
+  const std::size_t count = corners.size();
+  std::vector<std::optional<Rim>> rims(count);  // none for an edge of no length
+  for (std::size_t i = 0; i < count; ++i) {
+    const ExactPoint from = corners[i];
+    const ExactPoint to = corners[(i + 1) % count];
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    if (length == 0) continue;
+    const ExactPoint outward{(to.y - from.y) / length * sense, -(to.x - from.x) / length * sense};
+    ExactPoint offset{outward.x * half, outward.y * half};
+    if (thin) {
+      offset = std::abs(outward.y) >= std::abs(outward.x)
+                   ? ExactPoint{0, std::copysign(half, outward.y)}
+                   : ExactPoint{std::copysign(half, outward.x), 0};
+    }
+    rims[i] = Rim{outward, offset};
+  }
+
+  CoverageMask shape(box);
+  shape.AddOutline(corners);
+  std::optional<Rim> before;
+  for (std::size_t i = count; i-- > 0 && !before;) before = rims[i];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!rims[i]) continue;
+    const Rim& rim = *rims[i];
+    const ExactPoint from = corners[i];
+    const ExactPoint to = corners[(i + 1) % count];
+    const auto out = [](ExactPoint corner, ExactPoint by) {
+      return ExactPoint{corner.x + by.x, corner.y + by.y};
+    };
+    AddTurning(shape, std::array{from, to, out(to, rim.offset), out(from, rim.offset)}, sense);
+    // Where the outline turns outwards, the gap between the two rims is filled.
+    const ExactPoint a = before->outward;
+    const ExactPoint b = rim.outward;
+    const double turn = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
+    if (turn * sense > 0) {
+      Outline gap{from, out(from, before->offset)};
+      if (!thin) {
+        const double start = std::atan2(a.y, a.x);
+        const int steps = CornersFor(half, std::abs(turn));
+        for (int step = 1; step < steps; ++step) {
+          const double angle = start + turn * step / steps;
+          gap.push_back({from.x + half * std::cos(angle), from.y + half * std::sin(angle)});
+        }
+      }
+      gap.push_back(out(from, rim.offset));
+      AddTurning(shape, gap, sense);
+    }
+    before = rim;
+  }
+  shape.Paint(target, colour, FillRule::kNonZero);
+}
+
 // The fill and then the outline over it, each smoothed. The corners are in the bitmap's own
 // coordinates, anywhere.
 void DrawFilledShape(Bitmap& target, Outline corners, const Pen& pen, const Brush& brush) {
@@ -169,6 +253,9 @@ void DrawFilledShape(Bitmap& target, Outline corners, const Pen& pen, const Brus
   const PixelRect box = BoxAround(corners, reach).Intersection(bounds);
   if (box.IsEmpty()) return;
 
+  if (pen.style == PenStyle::kSolid && pen.colour == brush.colour) {
+    return FillWithRim(target, box, corners, pen.width, ToPixel(pen.colour));
+  }
   CoverageMask fill(box);
   fill.AddOutline(corners);
   fill.Paint(target, ToPixel(brush.colour), FillRule::kOddEven);
