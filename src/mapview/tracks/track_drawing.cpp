@@ -9,6 +9,9 @@ namespace {
 // Nodes that the visible list tests as one, when all of them are far off.
 constexpr std::size_t kRunLength = 32;
 
+// Nodes written out of their former places before the rest is moved to its new one.
+constexpr std::size_t kOutOfPlaceRun = 64;
+
 // A float that an offset is rounded to may exceed the double by a little.
 constexpr double kRadiusMargin = 1 + 1e-5;
 
@@ -88,8 +91,10 @@ std::span<const DisplayNode> TrackDrawing::DisplayNodes() const {
   return complete_ ? std::span<const DisplayNode>(nodes_) : std::span<const DisplayNode>();
 }
 
-// The list is built again in place over the former nodes, which are read ahead of it, unless it
-// grows past them.
+// The list is built again in place over the former nodes, which are read ahead of it. A node
+// that stands where it stood is only told its new path. One that the new list puts before a former
+// node not yet read sets that one aside; where the list has grown or shrunk for a while, the rest
+// of the former nodes is moved at once to where it stands in the new list.
 void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
   if (step != step_) {
     Clear();
@@ -105,11 +110,33 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
     ordinal = sums.OrdinalOf(*nodes_[kept_ - 1].point) + 1;
   }
   const std::size_t count = sums.Count();
-  std::span<DisplayNode> former(nodes_.begin() + static_cast<std::ptrdiff_t>(kept_), nodes_.end());
-  std::size_t read = 0;
+  // The former nodes not yet read are those set aside from `aside_read` on, then those of nodes_
+  // from `read` on. The new list is written from `written` on: over the former nodes read, or
+  // where it stands level with them.
+  std::size_t read = kept_;
   std::size_t written = kept_;
-  bool moved_aside = false;
-  former_.clear();
+  aside_.clear();
+  std::size_t aside_read = 0;
+  std::size_t out_of_place = 0;  // nodes written since the list last stood level with the former
+  const auto next_former = [&]() -> const DisplayNode* {
+    if (aside_read < aside_.size()) return &aside_[aside_read];
+    return read < nodes_.size() ? &nodes_[read] : nullptr;
+  };
+  const auto pass_former = [&] { aside_read < aside_.size() ? ++aside_read : ++read; };
+  const auto realign = [&] {
+    if (aside_read < aside_.size()) {
+      nodes_.insert(nodes_.begin() + static_cast<std::ptrdiff_t>(written),
+                    aside_.begin() + static_cast<std::ptrdiff_t>(aside_read), aside_.end());
+      aside_.clear();
+      aside_read = 0;
+    } else {
+      nodes_.erase(nodes_.begin() + static_cast<std::ptrdiff_t>(written),
+                   nodes_.begin() + static_cast<std::ptrdiff_t>(read));
+    }
+    read = written;
+    out_of_place = 0;
+  };
+
   sums.ForEachFrom(ordinal, [&](const SummedEntry& entry) {
     const bool last = ++ordinal == count;
     path += entry.distance_to_next;
@@ -117,11 +144,25 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
     path = std::max(0.0f, path - step);
 
     TrackPoint& point = *entry.point;
-    while (read < former.size() && former[read].index < entry.index) ++read;
+    const DisplayNode* former = next_former();
+    while (former && former->index < entry.index) {
+      pass_former();
+      former = next_former();
+    }
+    const bool same =
+        former && former->index == entry.index && former->point == &point && !HasMoved(entry.index);
+    if (same && former == nodes_.data() + written) {
+      DisplayNode& node = nodes_[written++];
+      node.gap_after = entry.flags.Has(TrackGapAfter);
+      node.path = path;
+      ++read;
+      out_of_place = 0;
+      return;
+    }
     DisplayNode node;
-    if (read < former.size() && former[read].index == entry.index && former[read].point == &point &&
-        !HasMoved(entry.index)) {
-      node = former[read++];
+    if (same) {
+      node = *former;
+      pass_former();
     } else {
       node = {.point = &point,
               .index = entry.index,
@@ -137,25 +178,19 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
     }
     node.gap_after = entry.flags.Has(TrackGapAfter);
     node.path = path;
-    // Writing here would overwrite a former node not yet read: those left move aside. Once all
-    // are read, the list may grow past them.
-    if (!moved_aside && read < former.size() && written >= kept_ + read) {
-      former_.assign(former.begin() + static_cast<std::ptrdiff_t>(read), former.end());
-      former = former_;
-      read = 0;
-      moved_aside = true;
-    }
+    if (written == read && read < nodes_.size()) aside_.push_back(nodes_[read++]);
     if (written < nodes_.size()) {
       nodes_[written] = node;
     } else {
       nodes_.push_back(node);
     }
     ++written;
+    if (++out_of_place == kOutOfPlaceRun && written < nodes_.size()) realign();
   });
   nodes_.resize(written);
   kept_ = written;
   moved_.clear();
-  former_.clear();
+  aside_.clear();
   BoxRuns();
 }
 

@@ -90,7 +90,7 @@ class TrackDrawing {
   std::vector<DisplayNode> nodes_;
   std::size_t kept_ = 0;
   std::vector<int> moved_;
-  std::vector<DisplayNode> former_;  // while the list is built again, when it outgrows itself
+  std::vector<DisplayNode> aside_;  // former nodes, while the list is built again over them
   bool complete_ = false;
   float step_ = 0;
 

@@ -183,14 +183,6 @@ float TrackSums::DaysAt(std::size_t ordinal) const {
   return static_cast<float>(base_days_[block] + blocks_[block].days[ordinal - base_count_[block]]);
 }
 
-std::int64_t TrackSums::RoundedAltitudes(std::size_t from, std::size_t to) const {
-  const auto through = [this](std::size_t ordinal) {
-    const std::size_t block = BlockAt(ordinal);
-    return base_rounded_[block] + blocks_[block].rounded_through[ordinal - base_count_[block]];
-  };
-  return through(to) - (from > 0 ? through(from - 1) : 0);
-}
-
 std::size_t TrackSums::NextGap(std::size_t from) const {
   if (from >= Count()) return Count();
   for (std::size_t block = BlockAt(from); block < blocks_.size(); ++block) {

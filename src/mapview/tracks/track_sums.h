@@ -40,8 +40,12 @@ class TrackSums {
   std::size_t OrdinalOf(const TrackPoint& point) const;
   float KmAt(std::size_t ordinal) const;
   float DaysAt(std::size_t ordinal) const;
-  // The altitudes to the metre of the points from `from` to `to`, both included.
-  std::int64_t RoundedAltitudes(std::size_t from, std::size_t to) const;
+  // The points from `from` to `to`, both included, in runs of those whose km `column_of` takes to
+  // the same column, for a `column_of` that never falls as the km grow. Hands each run to
+  // `visit(column, mean)`, with the mean of the run's altitudes to the metre, rounded toward 0.
+  // Costs a few look-ups a run, however many points it holds.
+  template <typename ColumnOf, typename Visit>
+  void ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_of, Visit visit) const;
   // The first point at `from` or after it that has a gap after it, or Count().
   std::size_t NextGap(std::size_t from) const;
   // The entries from the place `from` to the end, in track order.
@@ -78,6 +82,86 @@ class TrackSums {
   float highest_ = 0;
   float lowest_ = 0;
 };
+
+template <typename ColumnOf, typename Visit>
+void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_of,
+                              Visit visit) const {
+  if (from > to || to >= Count()) return;
+  // A place is a block and an entry of it.
+  const auto column_at = [&](std::size_t block, std::size_t entry) {
+    return column_of(static_cast<float>(base_km_[block] + blocks_[block].km[entry]));
+  };
+  const auto rounded_through = [&](std::size_t block, std::size_t entry) {
+    return base_rounded_[block] + blocks_[block].rounded_through[entry];
+  };
+  std::size_t block = BlockAt(from);
+  std::size_t entry = from - base_count_[block];
+  const std::size_t last_block = BlockAt(to);
+  const std::size_t last_entry = to - base_count_[last_block];
+
+  int column = column_at(block, entry);
+  std::size_t run_from = from;
+  std::size_t run_length = 1;  // of the run before
+  std::int64_t rounded_before =
+      entry > 0 ? rounded_through(block, entry - 1) : base_rounded_[block];
+  // The run ends at the place given, and the next one, if any, begins after it.
+  const auto end_run = [&](std::size_t end_block, std::size_t end_entry) {
+    const std::size_t end = base_count_[end_block] + end_entry;
+    const std::int64_t rounded = rounded_through(end_block, end_entry);
+    run_length = end - run_from + 1;
+    visit(column, (rounded - rounded_before) / static_cast<std::int64_t>(run_length));
+    run_from = end + 1;
+    rounded_before = rounded;
+  };
+  for (;;) {
+    const std::size_t end = block == last_block ? last_entry : blocks_[block].entries.size() - 1;
+    // A run is most often about as long as the one before: its end is looked for there first,
+    // then at strides that double, and then by halving what is left. The place `within` is in the
+    // column, and `beyond` the first known not to be.
+    std::size_t within = entry;
+    std::size_t beyond = end + 1;
+    if (const std::size_t guess = std::min(entry + run_length, end);
+        column_at(block, guess) == column) {
+      within = guess;
+      for (std::size_t stride = 1; within < end; stride *= 2) {
+        const std::size_t next = std::min(within + stride, end);
+        if (column_at(block, next) != column) {
+          beyond = next;
+          break;
+        }
+        within = next;
+      }
+    } else {
+      beyond = guess;
+      for (std::size_t stride = 1; beyond - within > 1; stride *= 2) {
+        const std::size_t next = beyond - std::min(stride, beyond - within - 1);
+        if (column_at(block, next) == column) {
+          within = next;
+          break;
+        }
+        beyond = next;
+      }
+    }
+    while (beyond - within > 1) {
+      const std::size_t middle = within + (beyond - within) / 2;
+      (column_at(block, middle) == column ? within : beyond) = middle;
+    }
+    if (beyond <= end) {
+      end_run(block, within);
+      entry = beyond;
+      column = column_at(block, entry);
+      continue;
+    }
+    if (block == last_block) return end_run(block, end);
+    // The run may go on into the next block.
+    ++block;
+    entry = 0;
+    if (const int next = column_at(block, 0); next != column) {
+      end_run(block - 1, end);
+      column = next;
+    }
+  }
+}
 
 template <typename Visit>
 void TrackSums::ForEachFrom(std::size_t from, Visit visit) const {

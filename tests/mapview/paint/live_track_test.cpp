@@ -100,11 +100,12 @@ class LiveView {
     return sums;
   }
 
-  // By their places in the track.
-  std::vector<std::size_t> DisplayNodes() const {
-    std::vector<std::size_t> nodes;
+  // By their places in the track, with what each carries on to the choice of the next.
+  std::vector<std::tuple<std::size_t, float, bool, ColourWord>> DisplayNodes() const {
+    std::vector<std::tuple<std::size_t, float, bool, ColourWord>> nodes;
     for (const DisplayNode& node : view.LiveTrack().Drawing().DisplayNodes()) {
-      nodes.push_back(view.LiveTrack().Sums().OrdinalOf(*node.point));
+      nodes.emplace_back(view.LiveTrack().Sums().OrdinalOf(*node.point), node.path, node.gap_after,
+                         node.style);
     }
     return nodes;
   }

@@ -67,8 +67,7 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
 }
 
 // One vertex a column, at the mean altitude of the points that fall into it. The paint has just
-// summed the track. The columns follow the distance, so a column's last point is found by striding
-// on from the one before, then halving.
+// summed the track.
 void MapPainter::ForEachProfileRun(TrackSection section, const AltitudeRange& range,
                                    const std::function<void(PolylineBuffer&)>& draw) {
   PolylineBuffer& line = view_.Painting.Polyline;
@@ -78,30 +77,13 @@ void MapPainter::ForEachProfileRun(TrackSection section, const AltitudeRange& ra
   if (last >= sums.Count() || !EnsurePointBuffer(line, area_.Width())) return;
   const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
   const float total = view_.Tracks.LiveDistance;
-  const auto column_of = [&](std::size_t i) { return ColumnOf(sums.KmAt(i), total, area_); };
-
+  const auto column_of = [&](float km) { return ColumnOf(km, total, area_); };
+  const auto add = [&](int column, std::int64_t mean) {
+    line.push_back({column, BandRow(static_cast<float>(mean), range)});
+  };
   for (std::size_t start = first; start <= last;) {
     const std::size_t end = join ? last : std::min(last, sums.NextGap(start));
-    for (std::size_t from = start; from <= end;) {
-      const int column = column_of(from);
-      std::size_t to = from;  // the last point of the column known so far
-      std::size_t beyond = end + 1;
-      for (std::size_t stride = 1; to + stride < beyond; stride *= 2) {
-        if (column_of(to + stride) != column) {
-          beyond = to + stride;
-          break;
-        }
-        to += stride;
-      }
-      while (beyond - to > 1) {
-        const std::size_t middle = to + (beyond - to) / 2;
-        (column_of(middle) == column ? to : beyond) = middle;
-      }
-      const std::int64_t mean =
-          sums.RoundedAltitudes(from, to) / static_cast<std::int64_t>(to - from + 1);
-      line.push_back({column, BandRow(static_cast<float>(mean), range)});
-      from = to + 1;
-    }
+    sums.ForEachColumn(start, end, column_of, add);
     draw(line);
     line.clear();
     start = end + 1;
