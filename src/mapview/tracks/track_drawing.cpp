@@ -137,20 +137,22 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
     out_of_place = 0;
   };
 
-  sums.ForEachFrom(ordinal, [&](const SummedEntry& entry) {
-    const bool last = ++ordinal == count;
-    path += entry.distance_to_next;
-    if (path < step && !last && entry.flags.Value() == 0) return;
-    path = std::max(0.0f, path - step);
-
+  // The points that changed, met in their order.
+  std::ranges::sort(moved_);
+  auto moved = moved_.begin();
+  const auto has_moved = [&](int index) {
+    while (moved != moved_.end() && *moved < index) ++moved;
+    return moved != moved_.end() && *moved == index;
+  };
+  const auto add = [&](const SummedEntry& entry) {
     TrackPoint& point = *entry.point;
     const DisplayNode* former = next_former();
     while (former && former->index < entry.index) {
       pass_former();
       former = next_former();
     }
-    const bool same =
-        former && former->index == entry.index && former->point == &point && !HasMoved(entry.index);
+    const bool same = former && former->index == entry.index && former->point == &point &&
+                      !has_moved(entry.index);
     if (same && former == nodes_.data() + written) {
       DisplayNode& node = nodes_[written++];
       node.gap_after = entry.flags.Has(TrackGapAfter);
@@ -186,6 +188,19 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
     }
     ++written;
     if (++out_of_place == kOutOfPlaceRun && written < nodes_.size()) realign();
+  };
+  // Most points are passed over for their steps alone.
+  sums.ForEachBlockFrom(ordinal, [&](const TrackSums::BlockView& block) {
+    auto flagged = std::ranges::lower_bound(block.flagged, block.first);
+    for (std::size_t i = block.first; i < block.steps.size(); ++i) {
+      path += block.steps[i];
+      const bool has_flags = flagged != block.flagged.end() && *flagged == i;
+      flagged += has_flags;
+      const bool last = ++ordinal == count;
+      if (path < step && !last && !has_flags) continue;
+      path = std::max(0.0f, path - step);
+      add(block.entries[i]);
+    }
   });
   nodes_.resize(written);
   kept_ = written;

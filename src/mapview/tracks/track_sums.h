@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/data/track_chain.h"
@@ -52,6 +53,17 @@ class TrackSums {
   template <typename Visit>
   void ForEachFrom(std::size_t from, Visit visit) const;
 
+  // A block of entries, for walks that look at most of them only for their steps.
+  struct BlockView {
+    std::span<const SummedEntry> entries;
+    std::span<const float> steps;            // each entry's distance_to_next
+    std::span<const std::uint32_t> flagged;  // the entries with flags, in order
+    std::size_t first;                       // the first entry of the walk in this block
+  };
+  // The blocks that hold the places from `from` to the end, in track order.
+  template <typename Visit>
+  void ForEachBlockFrom(std::size_t from, Visit visit) const;
+
  private:
   struct Block {
     std::vector<SummedEntry> entries;
@@ -59,6 +71,8 @@ class TrackSums {
     std::vector<double> days;                   // up to each, the step into the first included
     std::vector<std::int64_t> rounded_through;  // the altitudes up to each, itself included
     std::vector<std::size_t> gaps;              // the entries with a gap after them
+    std::vector<float> steps;                   // as the entries', side by side
+    std::vector<std::uint32_t> flagged;         // the entries with any flag
     double km_total = 0;                        // the steps from all entries, the last one's too
     float highest = 0;
     float lowest = 10000;
@@ -160,6 +174,17 @@ void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_
       end_run(block - 1, end);
       column = next;
     }
+  }
+}
+
+template <typename Visit>
+void TrackSums::ForEachBlockFrom(std::size_t from, Visit visit) const {
+  if (from >= Count()) return;
+  std::size_t block = BlockAt(from);
+  std::size_t entry = from - base_count_[block];
+  for (; block < blocks_.size(); ++block, entry = 0) {
+    const Block& own = blocks_[block];
+    visit(BlockView{own.entries, own.steps, own.flagged, entry});
   }
 }
 

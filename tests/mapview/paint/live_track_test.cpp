@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -110,6 +111,30 @@ class LiveView {
     return nodes;
   }
 
+  // The rule itself, read from the points at the scale of the last paint: the first point, the
+  // last, those beside a gap, and one each time the path since the one before reaches two pixels.
+  std::vector<std::size_t> NodesOfTheRule() const {
+    const auto step = static_cast<float>(2 / view.Transform.CurrentScale);
+    std::vector<std::size_t> nodes;
+    float path = step;
+    std::size_t ordinal = 0;
+    for (const TrackPoint& point : view.LiveTrack()) {
+      path += point.DistanceToNext;
+      if (path >= step || !point.Next || point.Flags.Value() != 0) {
+        nodes.push_back(ordinal);
+        path = std::max(0.0f, path - step);
+      }
+      ++ordinal;
+    }
+    return nodes;
+  }
+
+  std::vector<std::size_t> DisplayOrdinals() const {
+    std::vector<std::size_t> ordinals;
+    for (const auto& node : DisplayNodes()) ordinals.push_back(std::get<0>(node));
+    return ordinals;
+  }
+
   std::vector<std::wstring> StatisticsTexts() {
     view.ComputeStatistics();
     std::vector<std::wstring> texts;
@@ -154,6 +179,7 @@ class LiveTrack : public testing::Test {
 TEST_F(LiveTrack, FollowedFixByFixItIsPaintedAsIfReceivedAtOnce) {
   FollowAndReceiveAtOnce(LiveView::kPanned);
   EXPECT_EQ(followed->DisplayNodes(), at_once->DisplayNodes());
+  EXPECT_EQ(followed->DisplayOrdinals(), followed->NodesOfTheRule());
   EXPECT_TRUE(followed->screen == at_once->screen) << "the pictures differ";
 }
 
