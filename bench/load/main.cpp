@@ -153,7 +153,7 @@ int Measure(const std::string& program, int fixes, int seconds) {
   const bool at_budget = track_points == TrackPointBudgets.back();
   fmt::print("track of {} points{}, {} s at a fix a second\n", track_points,
              at_budget ? " at its budget, thinned at every fix" : "", seconds);
-  fmt::print("cpu_percent {:.2f} {}\n", load.percent, kCpuBudgetPercent);
+  fmt::print("cpu_percent {:.3f} {}\n", load.percent, kCpuBudgetPercent);
   fmt::print("resident_mb {:.1f} {}\n", load.resident_mb, kMemoryBudgetMb);
   fmt::print("peak_resident_mb {:.1f} {}\n", load.peak_resident_mb, kMemoryBudgetMb);
   std::fflush(stdout);
@@ -175,7 +175,7 @@ int MeasureReference(const std::string& program, int seconds) {
   if (!run.IsRunning()) return Fail("the reference program ended: " + run.Errors());
 
   fmt::print("a bare window of the same size that repaints once a second, {} s\n", seconds);
-  fmt::print("reference_cpu_percent {:.2f}\n", load.percent);
+  fmt::print("reference_cpu_percent {:.3f}\n", load.percent);
   fmt::print("reference_peak_resident_mb {:.1f}\n", load.peak_resident_mb);
   std::fflush(stdout);
   run.Signal(SIGTERM);
