@@ -171,38 +171,51 @@ void TrackPicture::AddLine(const Pen& halo, const Pen& pen, std::span<const Pixe
   next_.whole = false;
 }
 
+// A frame all new, as in a pan, is drawn straight. What it set is drawn into the kept picture only
+// when a later frame goes on from it.
 void TrackPicture::Draw(Canvas& canvas) {
   Bitmap& target = canvas.Target();
   redrawn_area_ = 0;
   std::optional<std::vector<PixelRect>> changes;
-  if (target.Size() == colours_.Size()) changes = Changes();
-  if (changes) {
-    stretches_boxed_ = !changes->empty() && TryAllocate(kTrackMemoryError, [&] { BoxStretches(); });
-    for (const PixelRect& area : *changes) Redraw(area);
-  } else if (Resize(target.Size())) {
+  if (known_ && target.Size() == kept_size_) changes = Changes();
+  if (!changes || (!valid_ && !DrawKeptWhole())) {
+    DrawDirectly(canvas);
+    std::swap(kept_, next_);
+    known_ = true;
+    kept_size_ = target.Size();
+    valid_ = false;
+    return;
+  }
+  stretches_boxed_ = !changes->empty() && TryAllocate(kTrackMemoryError, [&] { BoxStretches(); });
+  for (const PixelRect& area : *changes) Redraw(area);
+  std::swap(kept_, next_);
+  LayDown(target);
+}
+
+// Redraw draws the lines of the new frame: the kept ones stand in for them meanwhile.
+bool TrackPicture::DrawKeptWhole() {
+  std::swap(kept_, next_);
+  const bool made = Resize(kept_size_);
+  if (made) {
     std::vector<Pixel> inks;
     for (const Line& line : next_.lines) {
       inks.push_back(ToPixel(line.halo.colour));
       inks.push_back(ToPixel(line.pen.colour));
     }
     blank_ = Unused(std::move(inks));
-    stretches_boxed_ = false;  // drawn whole
+    stretches_boxed_ = false;
     Redraw(Reached());
-  } else {
-    DrawDirectly(canvas);
-    valid_ = false;
-    return;
   }
-  valid_ = true;
   std::swap(kept_, next_);
-  LayDown(target);
+  valid_ = made;
+  return made;
 }
 
 std::optional<std::vector<PixelRect>> TrackPicture::Changes() const {
-  if (!valid_ || !kept_.whole || !next_.whole || kept_.lines.size() != next_.lines.size()) {
+  if (!kept_.whole || !next_.whole || kept_.lines.size() != next_.lines.size()) {
     return std::nullopt;
   }
-  const PixelRect bounds = colours_.Bounds();
+  const PixelRect bounds = PixelRect::At({}, kept_size_);
   std::vector<PixelRect> changes;
   for (std::size_t k = 0; k < next_.lines.size(); ++k) {
     const Line& was = kept_.lines[k];

@@ -25,8 +25,12 @@ class TrackPicture {
   // would.
   void Draw(Canvas& canvas);
 
-  // How many pixels the last Draw drew anew rather than laid down from what it kept.
+  // How many pixels the last Draw drew into what it keeps rather than laid down from it. A frame
+  // drawn straight counts none.
   std::int64_t RedrawnArea() const { return redrawn_area_; }
+  // Whether the last frame was drawn straight, so that the next one that goes on from it first
+  // draws it whole into what it keeps.
+  bool DrewStraight() const { return !valid_; }
 
  private:
   struct Line {
@@ -51,6 +55,7 @@ class TrackPicture {
   // be told, and all is drawn anew.
   std::optional<std::vector<PixelRect>> Changes() const;
   bool Resize(PixelSize size);
+  bool DrawKeptWhole();
   // Where the lines of the new frame may set pixels.
   PixelRect Reached() const;
   // The box of each stretch of the new frame's lines, for a frame drawn anew in parts.
@@ -62,6 +67,8 @@ class TrackPicture {
 
   Frame kept_;
   Frame next_;
+  bool known_ = false;                          // kept_ holds the frame drawn last
+  PixelSize kept_size_;                         // of the picture it was drawn into
   bool valid_ = false;                          // colours_ holds what kept_ sets
   Bitmap colours_;                              // what the lines set, and elsewhere blank_
   Pixel blank_ = 0;                             // a value that none of their pens sets

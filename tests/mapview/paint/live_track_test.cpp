@@ -188,6 +188,8 @@ TEST_F(LiveTrack, FollowedFixByFixItIsPaintedAsIfReceivedAtOnce) {
 TEST_F(LiveTrack, AFixRedrawsTheTrackOnlyWhereItChanged) {
   LiveView live(LiveView::kPanned);
   for (int i = 0; i < 1500; ++i) live.Receive(i);
+  // The first frame is drawn straight, and the next keeps it.
+  live.Paint();
   live.Paint();
   const TrackPicture& tracks = live.view.Painting.TrackLines;
   const std::int64_t whole = std::int64_t{kClient.Width()} * kClient.Height();

@@ -49,8 +49,9 @@ Bitmap DrawnKept(Bitmap picture, TrackPicture& kept, const std::vector<TestLine>
 }
 
 // Frame after frame the lines change as a track's do, and now and then as a view's do: each frame
-// drawn from what was kept is the frame drawn from scratch, whatever lay beneath, and one that
-// changed a little is drawn anew only around the change.
+// drawn from what was kept is the frame drawn from scratch, whatever lay beneath, one that
+// changed a little is drawn anew only around the change, and one all new, as in a pan, is drawn
+// straight and kept only once a frame goes on from it.
 TEST(TrackPicture, EachFrameIsTheOneDrawnFromScratchAndOnlyChangesAreDrawnAnew) {
   std::minstd_rand random(7);
   const auto somewhere = [&](int margin) {
@@ -77,6 +78,7 @@ TEST(TrackPicture, EachFrameIsTheOneDrawnFromScratchAndOnlyChangesAreDrawnAnew) 
   int changes_of_the_track = 0;
   int small_changes = 0;
   for (int frame = 0; frame < 400; ++frame) {
+    const bool straight_before = kept.DrewStraight();
     const auto change = static_cast<Change>(frame == 0 ? 0 : random() % 9);
     std::vector<PixelPoint>& live = lines.back().points;
     const auto middle = [&] { return live.begin() + 1 + random() % (live.size() - 2); };
@@ -107,9 +109,14 @@ TEST(TrackPicture, EachFrameIsTheOneDrawnFromScratchAndOnlyChangesAreDrawnAnew) 
         << "frame " << frame << " after change " << change;
     const std::int64_t whole = std::int64_t{kSize.width} * kSize.height;
     if (frame > 0 && change == kNone) {
+      EXPECT_FALSE(kept.DrewStraight()) << "frame " << frame;
+      EXPECT_EQ(kept.RedrawnArea() == 0, !straight_before) << "frame " << frame;
+    }
+    if (change == kPan) {
+      EXPECT_TRUE(kept.DrewStraight()) << "frame " << frame;
       EXPECT_EQ(kept.RedrawnArea(), 0) << "frame " << frame;
     }
-    if (change == kAppend || change == kMoveLast || change == kThin) {
+    if (!straight_before && (change == kAppend || change == kMoveLast || change == kThin)) {
       ++changes_of_the_track;
       small_changes += kept.RedrawnArea() < whole / 8;
     }
