@@ -204,7 +204,7 @@ bool TrackPicture::DrawKeptWhole() {
     }
     blank_ = Unused(std::move(inks));
     stretches_boxed_ = false;
-    Redraw(Reached());
+    Redraw(Reached(next_));
   }
   std::swap(kept_, next_);
   valid_ = made;
@@ -216,6 +216,13 @@ std::optional<std::vector<PixelRect>> TrackPicture::Changes() const {
     return std::nullopt;
   }
   const PixelRect bounds = PixelRect::At({}, kept_size_);
+  // Many changes, or large ones, are drawn anew as one, over all that either frame reaches.
+  const auto everywhere = [&]() -> std::vector<PixelRect> {
+    const PixelRect was = Reached(kept_);
+    const PixelRect is = Reached(next_);
+    if (was.IsEmpty() || is.IsEmpty()) return {was.IsEmpty() ? is : was};
+    return {United(was, is)};
+  };
   std::vector<PixelRect> changes;
   for (std::size_t k = 0; k < next_.lines.size(); ++k) {
     const Line& was = kept_.lines[k];
@@ -227,15 +234,15 @@ std::optional<std::vector<PixelRect>> TrackPicture::Changes() const {
       continue;
     }
     if (!AddChanges(kept_.PointsOf(was), next_.PointsOf(is), ReachOf(is.halo, is.pen), bounds,
-                    changes) ||
-        changes.size() > kMostChanges) {
+                    changes)) {
       return std::nullopt;
     }
+    if (changes.size() > kMostChanges) return everywhere();
   }
   std::vector<PixelRect> merged = Merged(changes);
   std::int64_t area = 0;
   for (const PixelRect& box : merged) area += std::int64_t{box.Width()} * box.Height();
-  if (2 * area > std::int64_t{bounds.Width()} * bounds.Height()) return std::nullopt;
+  if (2 * area > std::int64_t{bounds.Width()} * bounds.Height()) return everywhere();
   return merged;
 }
 
@@ -306,12 +313,12 @@ void TrackPicture::DrawWithin(Canvas& canvas, const Line& line, const Pen& pen,
 }
 
 // Beyond it the kept picture is never read, for LayDown keeps to what was drawn anew.
-PixelRect TrackPicture::Reached() const {
+PixelRect TrackPicture::Reached(const Frame& frame) const {
   PixelRect reached;
-  for (const Line& line : next_.lines) {
+  for (const Line& line : frame.lines) {
     const PixelRect box =
-        BoxOf(next_.PointsOf(line), 0, static_cast<std::ptrdiff_t>(line.count) - 1,
-              ReachOf(line.halo, line.pen), colours_.Bounds());
+        BoxOf(frame.PointsOf(line), 0, static_cast<std::ptrdiff_t>(line.count) - 1,
+              ReachOf(line.halo, line.pen), PixelRect::At({}, kept_size_));
     if (box.IsEmpty()) continue;
     reached = reached.IsEmpty() ? box : United(reached, box);
   }

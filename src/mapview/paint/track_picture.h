@@ -51,13 +51,13 @@ class TrackPicture {
     }
   };
 
-  // Where the lines of the new frame may set other pixels than those kept; none when that cannot
-  // be told, and all is drawn anew.
+  // Where the lines of the new frame may set other pixels than those kept; none when the frame is
+  // all new.
   std::optional<std::vector<PixelRect>> Changes() const;
   bool Resize(PixelSize size);
   bool DrawKeptWhole();
-  // Where the lines of the new frame may set pixels.
-  PixelRect Reached() const;
+  // Where the lines of a frame may set pixels.
+  PixelRect Reached(const Frame& frame) const;
   // The box of each stretch of the new frame's lines, for a frame drawn anew in parts.
   void BoxStretches();
   void Redraw(const PixelRect& area);
