@@ -190,13 +190,9 @@ void TrackSums::ForEachBlockFrom(std::size_t from, Visit visit) const {
 
 template <typename Visit>
 void TrackSums::ForEachFrom(std::size_t from, Visit visit) const {
-  if (from >= Count()) return;
-  std::size_t block = BlockAt(from);
-  std::size_t entry = from - base_count_[block];
-  for (; block < blocks_.size(); ++block, entry = 0) {
-    const std::vector<SummedEntry>& entries = blocks_[block].entries;
-    for (; entry < entries.size(); ++entry) visit(entries[entry]);
-  }
+  ForEachBlockFrom(from, [&](const BlockView& block) {
+    for (const SummedEntry& entry : block.entries.subspan(block.first)) visit(entry);
+  });
 }
 
 }  // namespace wexa
