@@ -9,6 +9,7 @@
 #include <fstream>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gfx/canvas.h"
@@ -220,6 +221,88 @@ TEST(ShapeDrawingTest, ShapesLookAsQtDrewThem) {
       }
     }
     EXPECT_LE(total, edges * 12) << "on average";
+  }
+}
+
+// Each shape drawn on a thread of its own, which has drawn nothing before it.
+Bitmap DrawnAfresh(const std::vector<ShapeCase>& shapes) {
+  Bitmap bitmap({160, 120}, kSea);
+  for (const ShapeCase& shape : shapes) {
+    std::thread([&] {
+      Canvas canvas(bitmap);
+      DrawOurs(canvas, shape);
+    }).join();
+  }
+  return bitmap;
+}
+
+// A frame's marks are mostly those of the frame before, drawn again or moved by whole pixels. What
+// is laid again must be what the shape would lay drawn afresh, and any difference draws it anew.
+TEST(ShapeDrawingTest, AShapeDrawnAgainLooksAsDrawnAfresh) {
+  const auto with = [](ShapeCase shape, auto change) {
+    change(shape);
+    return shape;
+  };
+  const auto moved = [](ShapeCase shape, PixelPoint by) {
+    shape.corners = Moved(shape.corners, by);
+    return shape;
+  };
+  const ShapeCase arrow{"", Kind::kPolygon, Arrow({60, 50}, 26, 40)};
+  const ShapeCase outlined = with(arrow, [](ShapeCase& shape) {
+    shape.pen = {PenStyle::kSolid, 1, kDarkGrey};
+    shape.brush = {kLightGrey};
+  });
+  const ShapeCase unpenned = with(arrow, [](ShapeCase& shape) { shape.pen = kNoPen; });
+  const ShapeCase button{
+      "", Kind::kRoundedRectangle, {{40, 30}, {100, 70}}, kAccentPen, kAccentBrush, {12, 12}};
+
+  struct Case {
+    const char* name;
+    ShapeCase before;
+    std::vector<ShapeCase> shapes;
+  };
+  const Case cases[] = {
+      {"the same again", arrow, {arrow}},
+      {"moved by whole pixels", arrow, {moved(arrow, {7, -3})}},
+      {"moved without a pen", unpenned, {moved(unpenned, {-5, 9})}},
+      {"a corner moved", arrow, {with(arrow, [](ShapeCase& shape) { shape.corners[3].x += 1; })}},
+      {"a corner a little rounder",
+       button,
+       {with(button,
+             [](ShapeCase& shape) {
+               shape.corner_ellipse = {12, 13};
+             })}},
+      {"a rounded one moved", button, {moved(button, {1, 0})}},
+      {"another colour",
+       arrow,
+       {with(arrow,
+             [](ShapeCase& shape) {
+               shape.pen.colour = kDarkGrey;
+               shape.brush.colour = kDarkGrey;
+             })}},
+      {"another fill",
+       outlined,
+       {with(outlined, [](ShapeCase& shape) { shape.brush.colour = kSea; })}},
+      {"another outline",
+       outlined,
+       {with(outlined, [](ShapeCase& shape) { shape.pen.colour = kRed; })}},
+      {"a wider pen", arrow, {with(arrow, [](ShapeCase& shape) { shape.pen.width = 2; })}},
+      {"a dashed pen",
+       outlined,
+       {with(outlined, [](ShapeCase& shape) { shape.pen.style = PenStyle::kDashed; })}},
+      {"no longer cut by the edge", moved(arrow, {-50, 0}), {moved(arrow, {-25, 0})}},
+      {"cut by the edge", moved(arrow, {-25, 0}), {moved(arrow, {-50, 0})}},
+      {"at two places in a frame", arrow, {arrow, moved(arrow, {40, 20})}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    Bitmap scratch({160, 120}, kSea);
+    Canvas before(scratch);
+    DrawOurs(before, test.before);
+    Bitmap kept({160, 120}, kSea);
+    Canvas canvas(kept);
+    for (const ShapeCase& shape : test.shapes) DrawOurs(canvas, shape);
+    EXPECT_TRUE(kept == DrawnAfresh(test.shapes));
   }
 }
 

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/gfx/blend.h"
+#include "platform/gfx/glyph_cache.h"
 #include "platform/gfx/image_list.h"
 
 namespace wexa {
@@ -172,6 +174,56 @@ TEST_F(CanvasTest, TextIsAlignedAndClippedInItsBox) {
   }
   canvas.DrawText(L"A text that is much too long for its box", kBox, TextAlign::kCentre);
   EXPECT_EQ(InkedArea(bitmap), (PixelRect{10, 18, 90, 32}));
+}
+
+// Each pixel of a glyph within the clip is mixed with the ink by its own coverage, and every other
+// pixel is left alone, wherever the clip or the bitmap's edge cuts the glyph.
+TEST(FontTest, TextInksEachPixelByItsGlyphsCoverage) {
+  constexpr std::wstring_view kText = L"Wg45°éA";
+  constexpr Colour kInk{200, 30, 90};
+  struct Case {
+    Font font;
+    PixelRect box;
+  };
+  const Case cases[] = {
+      {{0, 14}, {3, 2, 97, 20}},
+      {{0, 33, true}, {11, 4, 70, 40}},           // cut through a glyph on either side
+      {{10, 48, true, true}, {40, 12, 101, 60}},  // running off the bitmap's last row
+  };
+  for (const auto& [font, box] : cases) {
+    Bitmap bitmap({101, 60});
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        bitmap.Row(y)[x] =
+            ToPixel({static_cast<std::uint8_t>(x * 37), static_cast<std::uint8_t>(y * 11),
+                     static_cast<std::uint8_t>(x * y)});
+      }
+    }
+    Bitmap expected = bitmap;
+    {
+      FontGlyphs glyphs(font);
+      const PixelPoint corner{box.left + (box.Width() - glyphs.Width(kText)) / 2,
+                              box.top + (box.Height() - font.height) / 2};
+      int cell = corner.x;
+      for (const wchar_t character : kText) {
+        const Glyph& glyph = glyphs[character];
+        for (int y = 0; y < glyph.size.height; ++y) {
+          for (int x = 0; x < glyph.size.width; ++x) {
+            const PixelPoint at = PixelPoint{cell + x, corner.y + y} + glyph.offset;
+            if (!box.Intersection(expected.Bounds()).Contains(at)) continue;
+            Pixel& pixel = expected.Row(at.y)[at.x];
+            pixel = Blend(pixel, ToPixel(kInk), glyph.coverage[y * glyph.size.width + x]);
+          }
+        }
+        cell += glyph.advance;
+      }
+    }
+    Canvas canvas(bitmap);
+    canvas.SetFont(font);
+    canvas.SetTextColour(kInk);
+    canvas.DrawText(kText, box, TextAlign::kCentre);
+    EXPECT_TRUE(bitmap == expected) << font.height;
+  }
 }
 
 TEST(FontTest, CharactersHaveTheAverageWidthAskedFor) {

@@ -128,8 +128,8 @@ std::vector<Outline> PenPieces(const Outline& corners, const Pen& pen) {
 
 // A wide pen: each straight piece as a band of the pen's width, round where pieces meet and
 // square at the ends of a dash.
-void StrokeWide(Bitmap& target, const PixelRect& box, const std::vector<Outline>& pieces,
-                const Pen& pen, bool capped) {
+Coverage StrokeWide(const PixelRect& box, const std::vector<Outline>& pieces, const Pen& pen,
+                    bool capped) {
   const double half = pen.width / 2.0;
   CoverageMask stroke(box);
   for (const Outline& piece : pieces) {
@@ -156,7 +156,7 @@ void StrokeWide(Bitmap& target, const PixelRect& box, const std::vector<Outline>
       stroke.AddOutline(join);
     }
   }
-  stroke.Paint(target, ToPixel(pen.colour), FillRule::kNonZero);
+  return stroke.Shares(FillRule::kNonZero);
 }
 
 // Twice the area that the outline encloses, positive when it turns one way, negative the other.
@@ -173,16 +173,30 @@ double SignedArea(std::span<const ExactPoint> corners) {
 // Pieces that turn the same way add up where they meet.
 void AddTurning(CoverageMask& mask, std::span<const ExactPoint> piece, double sense) {
   if (SignedArea(piece) * sense >= 0) return mask.AddOutline(piece);
+  constexpr std::size_t kFewCorners = 8;
+  if (piece.size() <= kFewCorners) {
+    std::array<ExactPoint, kFewCorners> reversed;
+    std::reverse_copy(piece.begin(), piece.end(), reversed.begin());
+    return mask.AddOutline(std::span(reversed).first(piece.size()));
+  }
   const Outline reversed(piece.rbegin(), piece.rend());
   mask.AddOutline(reversed);
+}
+
+// Whether the turn from one direction to the other, each of unit length, is the way of `sense`:
+// the sign of the angle between them, as atan2 gives it, without working out the angle.
+bool TurnsWith(ExactPoint from, ExactPoint to, double sense) {
+  const double across = from.x * to.y - from.y * to.x;
+  const double along = from.x * to.x + from.y * to.y;
+  const double sign = across != 0 ? across : along < 0 ? std::copysign(1.0, across) : 0;
+  return sign * sense > 0;
 }
 
 // A shape outlined in the colour of its fill, covered in one pass so that no pixel is smoothed
 // twice: the fill grown by a rim of half the pen's width. A thin pen's rim is half a pixel thick
 // along the shorter axis of each edge, as a thin line is; a wide pen's is measured across its
 // edge, and round at the outer corners.
-void FillWithRim(Bitmap& target, const PixelRect& box, const Outline& corners, int pen_width,
-                 Pixel colour) {
+Coverage FillWithRim(const PixelRect& box, const Outline& corners, int pen_width) {
   struct Rim {
     ExactPoint outward;  // across the edge, of unit length
     ExactPoint offset;   // of the rim's outer edge from the edge
@@ -223,51 +237,127 @@ void FillWithRim(Bitmap& target, const PixelRect& box, const Outline& corners, i
     // Where the outline turns outwards, the gap between the two rims is filled.
     const ExactPoint a = before->outward;
     const ExactPoint b = rim.outward;
-    const double turn = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
-    if (turn * sense > 0) {
-      Outline gap{from, out(from, before->offset)};
-      if (!thin) {
+    if (thin && TurnsWith(a, b, sense)) {
+      AddTurning(shape, std::array{from, out(from, before->offset), out(from, rim.offset)}, sense);
+    } else if (!thin) {
+      const double turn = std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
+      if (turn * sense > 0) {
+        Outline gap{from, out(from, before->offset)};
         const double start = std::atan2(a.y, a.x);
         const int steps = CornersFor(half, std::abs(turn));
         for (int step = 1; step < steps; ++step) {
           const double angle = start + turn * step / steps;
           gap.push_back({from.x + half * std::cos(angle), from.y + half * std::sin(angle)});
         }
+        gap.push_back(out(from, rim.offset));
+        AddTurning(shape, gap, sense);
       }
-      gap.push_back(out(from, rim.offset));
-      AddTurning(shape, gap, sense);
     }
     before = rim;
   }
-  shape.Paint(target, colour, FillRule::kNonZero);
+  return shape.Shares(FillRule::kNonZero);
 }
 
-// The fill and then the outline over it, each smoothed. The corners are in the bitmap's own
-// coordinates, anywhere.
-void DrawFilledShape(Bitmap& target, Outline corners, const Pen& pen, const Brush& brush) {
-  const PixelRect bounds = target.Bounds();
-  corners = ClipPolygon(std::move(corners), bounds.Grown(kClipMargin));
-  if (corners.empty()) return;
-  const bool outlined = pen.style != PenStyle::kNone;
-  const int reach = outlined ? pen.width / 2 + 1 : 0;
-  const PixelRect box = BoxAround(corners, reach).Intersection(bounds);
-  if (box.IsEmpty()) return;
+// What a shape lays on a bitmap, one layer over the other.
+struct Layer {
+  Coverage coverage;
+  Pixel colour;
+};
 
+// The fill and then the outline over it, each smoothed.
+std::vector<Layer> Rasterise(const PixelRect& box, const Outline& corners, const Pen& pen,
+                             const Brush& brush) {
+  std::vector<Layer> layers;
   if (pen.style == PenStyle::kSolid && pen.colour == brush.colour) {
-    return FillWithRim(target, box, corners, pen.width, ToPixel(pen.colour));
+    layers.push_back({FillWithRim(box, corners, pen.width), ToPixel(pen.colour)});
+    return layers;
   }
   CoverageMask fill(box);
   fill.AddOutline(corners);
-  fill.Paint(target, ToPixel(brush.colour), FillRule::kOddEven);
-  if (!outlined) return;
+  layers.push_back({fill.Shares(FillRule::kOddEven), ToPixel(brush.colour)});
+  if (pen.style == PenStyle::kNone) return layers;
 
   const std::vector<Outline> pieces = PenPieces(corners, pen);
-  if (pen.width > 1) return StrokeWide(target, box, pieces, pen, pen.style == PenStyle::kDashed);
+  if (pen.width > 1) {
+    layers.push_back(
+        {StrokeWide(box, pieces, pen, pen.style == PenStyle::kDashed), ToPixel(pen.colour)});
+    return layers;
+  }
   ThinLineMask line(box);
   for (const Outline& piece : pieces) {
     for (std::size_t i = 1; i < piece.size(); ++i) line.AddLine(piece[i - 1], piece[i]);
   }
-  line.Paint(target, ToPixel(pen.colour));
+  layers.push_back({line.Shares(), ToPixel(pen.colour)});
+  return layers;
+}
+
+// A shape drawn lately, from the corner of its box, with what it laid.
+struct DrawnShape {
+  Outline corners;
+  PixelRect box;
+  Pen pen;
+  Brush brush;
+  std::vector<Layer> layers;
+
+  bool Draws(const Outline& others, const PixelRect& other_box, const Pen& other_pen,
+             const Brush& other_brush) const {
+    return box == other_box && pen == other_pen && brush == other_brush &&
+           std::ranges::equal(corners, others,
+                              [](ExactPoint a, ExactPoint b) { return a.x == b.x && a.y == b.y; });
+  }
+};
+
+// Most frames draw the marks of the frame before, where they were or moved by whole pixels: the
+// arrow turns only with the heading, and the cross stays. A mark is rasterised again only when
+// its corners, pen, brush or the part of it within the bitmap differ.
+constexpr std::size_t kShapesKept = 8;
+constexpr std::size_t kMostPixelsKept = 1 << 15;
+
+thread_local std::vector<DrawnShape> drawn_shapes;  // the most recently drawn first
+
+// Whether the shape moved by whole pixels covers just what it covered, to the last bit: so it
+// does where every step of its smoothing is exact, with corners on halves of pixels and no rim
+// or one that lies half a pixel out. Such a shape is worked out from the corner of its box, and
+// any other where it lies.
+bool MovesExactly(const Outline& corners, const Pen& pen, const Brush& brush) {
+  const bool thin_rim =
+      pen.style == PenStyle::kSolid && pen.colour == brush.colour && pen.width <= 1;
+  if (pen.style != PenStyle::kNone && !thin_rim) return false;
+  const auto on_half = [](double value) { return std::floor(value * 2) == value * 2; };
+  return std::ranges::all_of(
+      corners, [&](ExactPoint corner) { return on_half(corner.x) && on_half(corner.y); });
+}
+
+void Paint(Bitmap& target, PixelPoint origin, const std::vector<Layer>& layers) {
+  for (const Layer& layer : layers) layer.coverage.Paint(target, origin, layer.colour);
+}
+
+// The corners are in the bitmap's own coordinates, anywhere.
+void DrawFilledShape(Bitmap& target, Outline corners, const Pen& pen, const Brush& brush) {
+  const PixelRect bounds = target.Bounds();
+  corners = ClipPolygon(std::move(corners), bounds.Grown(kClipMargin));
+  if (corners.empty()) return;
+  const int reach = pen.style != PenStyle::kNone ? pen.width / 2 + 1 : 0;
+  const PixelRect whole = BoxAround(corners, reach);
+  const PixelPoint origin = MovesExactly(corners, pen, brush) ? whole.TopLeft() : PixelPoint{};
+  const PixelRect box = whole.Intersection(bounds).Moved(-origin.x, -origin.y);
+  if (box.IsEmpty()) return;
+  for (ExactPoint& corner : corners) corner = {corner.x - origin.x, corner.y - origin.y};
+
+  const auto kept = std::ranges::find_if(
+      drawn_shapes, [&](const DrawnShape& shape) { return shape.Draws(corners, box, pen, brush); });
+  if (kept != drawn_shapes.end()) {
+    std::rotate(drawn_shapes.begin(), kept, kept + 1);
+    return Paint(target, origin, drawn_shapes.front().layers);
+  }
+  std::vector<Layer> layers = Rasterise(box, corners, pen, brush);
+  Paint(target, origin, layers);
+  std::size_t pixels = 0;
+  for (const Layer& layer : layers) pixels += layer.coverage.Count();
+  if (pixels > kMostPixelsKept) return;
+  if (drawn_shapes.size() == kShapesKept) drawn_shapes.pop_back();
+  drawn_shapes.insert(drawn_shapes.begin(),
+                      DrawnShape{std::move(corners), box, pen, brush, std::move(layers)});
 }
 
 bool IsNear(const PixelRect& area, const Canvas& canvas) {

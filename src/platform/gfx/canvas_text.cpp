@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstring>
+
 #include "platform/gfx/blend.h"
 #include "platform/gfx/canvas.h"
 #include "platform/gfx/clipping.h"
@@ -6,18 +9,59 @@
 namespace wexa {
 namespace {
 
+// Eight pixels at a time, each channel mixed as Blend mixes it.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+constexpr int kLanes = sizeof(Lanes) / sizeof(Pixel);
+static_assert(kLanes <= kGlyphPadding);
+
+Lanes Mixed(Lanes under, Lanes weight, Pixel ink) {
+  const std::uint16_t red = ink >> 11;
+  const std::uint16_t green = ink >> 5 & 0x3F;
+  const std::uint16_t blue = ink & 0x1F;
+  const Lanes rest = 32 - weight;
+  const Lanes mixed_red = (red * weight + (under >> 11) * rest) >> 5;
+  const Lanes mixed_green = (green * weight + (under >> 5 & 0x3F) * rest) >> 5;
+  const Lanes mixed_blue = (blue * weight + (under & 0x1F) * rest) >> 5;
+  return mixed_red << 11 | mixed_green << 5 | mixed_blue;
+}
+
+// Inks `count` pixels by their coverage. Where `room` pixels of the row follow on, the last few
+// go eight at a time too, those beyond the count given no ink and so left as they were.
+void InkRun(Pixel* pixels, const std::uint8_t* coverage, int count, int room, Pixel ink) {
+  int x = 0;
+  for (; x < count; x += kLanes) {
+    const int left = count - x;
+    if (left < kLanes && room - x < kLanes) break;
+    Lanes under;
+    Bytes opacity;
+    std::memcpy(&under, pixels + x, sizeof under);
+    std::memcpy(&opacity, coverage + x, sizeof opacity);
+    Lanes weight = (__builtin_convertvector(opacity, Lanes) + 4) >> 3;
+    if (left < kLanes) {
+      constexpr Lanes kLane = {0, 1, 2, 3, 4, 5, 6, 7};
+      weight &= reinterpret_cast<Lanes>(kLane < static_cast<std::uint16_t>(left));
+    }
+    const Lanes mixed = Mixed(under, weight, ink);
+    std::memcpy(pixels + x, &mixed, sizeof mixed);
+  }
+  for (; x < count; ++x) pixels[x] = Blend(pixels[x], ink, coverage[x]);
+}
+
 void DrawGlyph(Bitmap& target, const Glyph& glyph, PixelPoint cell, const PixelRect& clip,
                Pixel ink) {
   const PixelPoint corner = cell + glyph.offset;
   const PixelRect placed = PixelRect::At(corner, glyph.size).Intersection(clip);
   if (placed.IsEmpty()) return;
   for (int y = placed.top; y < placed.bottom; ++y) {
+    const Glyph::Run run = glyph.rows[y - corner.y];
+    const int first = std::max(corner.x + run.first, placed.left);
+    const int end = std::min(corner.x + run.end, placed.right);
+    if (first >= end) continue;
     const std::uint8_t* coverage =
         glyph.coverage.data() + std::ptrdiff_t{y - corner.y} * glyph.size.width;
-    Pixel* row = target.Row(y);
-    for (int x = placed.left; x < placed.right; ++x) {
-      if (const std::uint8_t opacity = coverage[x - corner.x]) row[x] = Blend(row[x], ink, opacity);
-    }
+    InkRun(target.Row(y) + first, coverage + (first - corner.x), end - first,
+           target.Width() - first, ink);
   }
 }
 

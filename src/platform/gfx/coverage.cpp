@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <utility>
 
 namespace wexa {
@@ -16,13 +17,63 @@ struct SpareCells {
 
 thread_local SpareCells spare_cells;
 
-// A whole pixel takes the colour as it is; a share of one is mixed in.
-void Lay(Pixel& pixel, Pixel colour, double share) {
-  const int coverage = static_cast<int>(std::min(share, 1.0) * 255 + 0.5);
-  if (coverage >= 255) {
-    pixel = colour;
-  } else if (coverage > 0) {
-    pixel = BlendCoverage(pixel, colour, coverage);
+// A share of a pixel, of 0 or more, in 256 steps.
+std::uint8_t Quantised(double share) {
+  return static_cast<std::uint8_t>(std::min(share, 1.0) * 255 + 0.5);
+}
+
+// Eight pixels at a time, mixed as BlendCoverage mixes them: every step stays within 16 bits.
+using Lanes = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(8)));
+constexpr int kLanes = sizeof(Lanes) / sizeof(Pixel);
+
+Lanes Scaled(Lanes value, Lanes weight) {
+  const Lanes product = value * weight + 128;
+  return (product + (product >> 8)) >> 8;
+}
+
+// One channel of the colour over the pixels, widened to eight bits and narrowed again.
+template <int kShift, int kBits>
+Lanes MixedChannel(Lanes under, Lanes coverage, Pixel colour) {
+  constexpr std::uint16_t kMask = (1 << kBits) - 1;
+  const auto eight = [](auto value) { return value << (8 - kBits) | value >> (2 * kBits - 8); };
+  const auto over = static_cast<std::uint16_t>(eight(colour >> kShift & kMask));
+  const Lanes mixed =
+      Scaled(Lanes{} + over, coverage) + Scaled(eight(under >> kShift & kMask), 255 - coverage);
+  return mixed >> (8 - kBits) << kShift;
+}
+
+Lanes Mixed(Lanes under, Lanes coverage, Pixel colour) {
+  return MixedChannel<11, 5>(under, coverage, colour) |
+         MixedChannel<5, 6>(under, coverage, colour) | MixedChannel<0, 5>(under, coverage, colour);
+}
+
+// Where `room` pixels of the row follow on, the last few go eight at a time too, those beyond
+// the count given no coverage and so left as they were.
+void LayRun(Pixel* pixels, const std::uint8_t* values, int count, int room, Pixel colour) {
+  int x = 0;
+  for (; x < count; x += kLanes) {
+    const int left = count - x;
+    if (left < kLanes && room - x < kLanes) break;
+    Lanes under;
+    Bytes shares;
+    std::memcpy(&under, pixels + x, sizeof under);
+    std::memcpy(&shares, values + x, sizeof shares);
+    Lanes coverage = __builtin_convertvector(shares, Lanes);
+    if (left < kLanes) {
+      constexpr Lanes kLane = {0, 1, 2, 3, 4, 5, 6, 7};
+      coverage &= reinterpret_cast<Lanes>(kLane < static_cast<std::uint16_t>(left));
+    }
+    const Lanes mixed = Mixed(under, coverage, colour);
+    std::memcpy(pixels + x, &mixed, sizeof mixed);
+  }
+  for (; x < count; ++x) {
+    // A whole pixel takes the colour as it is; a share of one is mixed in.
+    if (values[x] == 255) {
+      pixels[x] = colour;
+    } else if (values[x] > 0) {
+      pixels[x] = BlendCoverage(pixels[x], colour, values[x]);
+    }
   }
 }
 
@@ -137,24 +188,32 @@ void CoverageMask::AddRowPiece(int row, double from_x, double to_x, double heigh
   }
 }
 
-void CoverageMask::Paint(Bitmap& target, Pixel colour, FillRule rule) const {
+Coverage CoverageMask::Shares(FillRule rule) const {
   const PixelRect& area = steps_.Area();
+  Coverage coverage(area);
+  coverage.rows_.resize(static_cast<std::size_t>(std::max(area.Height(), 0)));
+  std::vector<std::uint8_t>& values = coverage.values_;
   for (int row = 0; row < area.Height(); ++row) {
     const MaskCells::Run run = steps_.Touched(row);
     if (run.first > run.last) continue;
     const float* steps = steps_.Row(row);
-    Pixel* pixels = target.Row(area.top + row) + area.left;
-    double winding = 0;
     const int last = std::min(run.last, area.Width() - 1);
+    const std::size_t start = values.size();
+    values.resize(start + static_cast<std::size_t>(last + 1 - run.first));
+    std::uint8_t* value = values.data() + start;
+    double winding = 0;
     for (int x = run.first; x <= last; ++x) {
       winding += steps[x];
-      Lay(pixels[x], colour, Share(winding, rule));
+      *value++ = Quantised(Share(winding, rule));
     }
     // Beyond the last edge the row is what the edges left it.
-    const double rest = Share(winding, rule);
-    if (rest * 255 < 0.5) continue;
-    for (int x = last + 1; x < area.Width(); ++x) Lay(pixels[x], colour, rest);
+    const std::uint8_t rest = Quantised(Share(winding, rule));
+    const int end = rest == 0 ? last + 1 : area.Width();
+    values.insert(values.end(), end - last - 1, rest);
+    coverage.rows_[row] = {run.first, end - run.first};
   }
+  values.resize(values.size() + kLanes);
+  return coverage;
 }
 
 ThinLineMask::ThinLineMask(const PixelRect& area) : shares_(area, 0) {}
@@ -197,15 +256,31 @@ void ThinLineMask::Add(int along, int across, bool steep, double share) {
   shares_.Row(at.y - area.top, column, column)[column] += static_cast<float>(share);
 }
 
-void ThinLineMask::Paint(Bitmap& target, Pixel colour) const {
+Coverage ThinLineMask::Shares() const {
   const PixelRect& area = shares_.Area();
+  Coverage coverage(area);
+  coverage.rows_.resize(static_cast<std::size_t>(std::max(area.Height(), 0)));
   for (int row = 0; row < area.Height(); ++row) {
     const MaskCells::Run run = shares_.Touched(row);
+    if (run.first > run.last) continue;
     const float* shares = shares_.Row(row);
-    Pixel* pixels = target.Row(area.top + row) + area.left;
     for (int x = run.first; x <= run.last; ++x) {
-      if (shares[x] > 0) Lay(pixels[x], colour, shares[x]);
+      coverage.values_.push_back(shares[x] > 0 ? Quantised(shares[x]) : 0);
     }
+    coverage.rows_[row] = {run.first, run.last - run.first + 1};
+  }
+  coverage.values_.resize(coverage.values_.size() + kLanes);
+  return coverage;
+}
+
+void Coverage::Paint(Bitmap& target, PixelPoint by, Pixel colour) const {
+  const std::uint8_t* values = values_.data();
+  const int left = area_.left + by.x;
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    const Run run = rows_[row];
+    Pixel* pixels = target.Row(area_.top + by.y + row) + left + run.first;
+    LayRun(pixels, values, run.count, target.Width() - left - run.first, colour);
+    values += run.count;
   }
 }
 

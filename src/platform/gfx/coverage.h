@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,35 @@ class MaskCells {
   float* cells_ = nullptr;
 };
 
+// How much of each pixel of an area a shape covers, in 256 steps, for the run of each row that it
+// reaches. It does not hang on the bitmap, so that it can be laid again in another place.
+class Coverage {
+ public:
+  const PixelRect& Area() const { return area_; }
+  // How many pixels it holds.
+  std::size_t Count() const { return values_.size(); }
+
+  // Lays `colour` on the target in proportion to each pixel's coverage, with the area moved by
+  // `by`, which must leave it inside the target.
+  void Paint(Bitmap& target, PixelPoint by, Pixel colour) const;
+
+ private:
+  friend class CoverageMask;
+  friend class ThinLineMask;
+
+  // The values of a row follow those of the row before.
+  struct Run {
+    int first = 0;
+    int count = 0;
+  };
+
+  explicit Coverage(const PixelRect& area) : area_(area) {}
+
+  PixelRect area_;
+  std::vector<Run> rows_;
+  std::vector<std::uint8_t> values_;
+};
+
 // How much of each pixel a set of closed outlines covers. Each edge adds the signed area between
 // itself and the right edge of the area, so that the sum along a row is the winding number there,
 // and a pixel that an edge crosses holds the share of it that lies inside.
@@ -57,8 +87,7 @@ class CoverageMask {
   // Closes the outline from its last corner back to its first.
   void AddOutline(std::span<const ExactPoint> corners);
 
-  // Lays `colour` on the target in proportion to each pixel's coverage.
-  void Paint(Bitmap& target, Pixel colour, FillRule rule) const;
+  Coverage Shares(FillRule rule) const;
 
   const PixelRect& Area() const { return steps_.Area(); }
 
@@ -80,7 +109,7 @@ class ThinLineMask {
 
   void AddLine(ExactPoint from, ExactPoint to);
 
-  void Paint(Bitmap& target, Pixel colour) const;
+  Coverage Shares() const;
 
  private:
   void Add(int along, int across, bool steep, double share);

@@ -20,6 +20,8 @@ constexpr double kLeastStretch = 0.3;
 constexpr double kMostStretch = 1.15;
 constexpr FT_Fixed kOne = 0x10000;
 constexpr FT_Fixed kItalicSlant = kOne / 5;
+// Fainter coverage mixes nothing of the ink into a 16-bit pixel.
+constexpr std::uint8_t kFaintestInk = 4;
 
 std::string FindFontFile(bool bold) {
   const std::string name = std::string(kTypefaceFamily) + (bold ? ":bold" : ":regular");
@@ -92,6 +94,16 @@ class GlyphCache {
     }
     // Thin strokes must hold their own against a map, in sunlight.
     for (std::uint8_t& value : glyph.coverage) value = std::min(value * 5 / 4, 255);
+    glyph.rows.resize(static_cast<std::size_t>(glyph.size.height));
+    for (int y = 0; y < glyph.size.height; ++y) {
+      const auto row = glyph.coverage.begin() + std::ptrdiff_t{y} * glyph.size.width;
+      const auto inked = [](std::uint8_t value) { return value >= kFaintestInk; };
+      const auto first = std::find_if(row, row + glyph.size.width, inked);
+      const auto last = std::find_if(std::make_reverse_iterator(row + glyph.size.width),
+                                     std::make_reverse_iterator(first), inked);
+      glyph.rows[y] = {static_cast<int>(first - row), static_cast<int>(last.base() - row)};
+    }
+    glyph.coverage.resize(glyph.coverage.size() + kGlyphPadding);
     return glyph;
   }
 

@@ -19,11 +19,21 @@ inline constexpr double kAscentPerEm = 0.928;
 inline constexpr double kAverageWidthPerEm = 0.507;
 inline constexpr double kBoldAverageWidthPerEm = 0.573;
 
+// Zeros after a glyph's coverage, so that its rows can be read several bytes at a time.
+inline constexpr int kGlyphPadding = 8;
+
 struct Glyph {
+  // The columns of a row that the glyph inks; those outside are left as they are.
+  struct Run {
+    int first = 0;
+    int end = 0;
+  };
+
   PixelPoint offset;  // from the top left corner of its cell
   PixelSize size;
   int advance = 0;
   std::vector<std::uint8_t> coverage;
+  std::vector<Run> rows;
 };
 
 // The glyphs of one font, each rendered at its first use. Holds the cache's lock while it lives.
