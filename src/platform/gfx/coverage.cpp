@@ -193,6 +193,12 @@ Coverage CoverageMask::Shares(FillRule rule) const {
   Coverage coverage(area);
   coverage.rows_.resize(static_cast<std::size_t>(std::max(area.Height(), 0)));
   std::vector<std::uint8_t>& values = coverage.values_;
+  std::size_t touched = kLanes;
+  for (int row = 0; row < area.Height(); ++row) {
+    const MaskCells::Run run = steps_.Touched(row);
+    touched += static_cast<std::size_t>(std::max(run.last - run.first + 1, 0));
+  }
+  values.reserve(touched);
   for (int row = 0; row < area.Height(); ++row) {
     const MaskCells::Run run = steps_.Touched(row);
     if (run.first > run.last) continue;

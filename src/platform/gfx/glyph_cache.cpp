@@ -101,7 +101,8 @@ class GlyphCache {
       const auto first = std::find_if(row, row + glyph.size.width, inked);
       const auto last = std::find_if(std::make_reverse_iterator(row + glyph.size.width),
                                      std::make_reverse_iterator(first), inked);
-      glyph.rows[y] = {static_cast<int>(first - row), static_cast<int>(last.base() - row)};
+      glyph.rows[y] = {static_cast<std::uint16_t>(first - row),
+                       static_cast<std::uint16_t>(last.base() - row)};
     }
     glyph.coverage.resize(glyph.coverage.size() + kGlyphPadding);
     return glyph;

@@ -23,10 +23,11 @@ inline constexpr double kBoldAverageWidthPerEm = 0.573;
 inline constexpr int kGlyphPadding = 8;
 
 struct Glyph {
-  // The columns of a row that the glyph inks; those outside are left as they are.
+  // The columns of a row that the glyph inks; those outside are left as they are. The tallest
+  // font's glyphs are far narrower than 16 bits can count.
   struct Run {
-    int first = 0;
-    int end = 0;
+    std::uint16_t first = 0;
+    std::uint16_t end = 0;
   };
 
   PixelPoint offset;  // from the top left corner of its cell
