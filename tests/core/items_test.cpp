@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <array>
+#include <string>
 #include <thread>
 
 #include "core/data/drift_alarm.h"
@@ -221,6 +225,71 @@ TEST(Tracks, SmoothingWeighsNeighboursAndStopsAtAGap) {
   EXPECT_NEAR(point.ClimbRate, 30, 0.01);
   EXPECT_NEAR(track.Last()->SmoothedAltitude, 200, 0.01);
   EXPECT_EQ(track.First()->SmoothedAltitude, 0);
+}
+
+// Each point's smoothed values are what smoothing it anew gives, to the last bit.
+void ExpectSmoothedWhole(TrackChain& track, const std::string& when) {
+  int index = 0;
+  for (TrackPoint& point : track) {
+    const std::array kept{point.SmoothedAltitude, point.SmoothedSpeed, point.SmoothedSignal,
+                          point.ClimbRate};
+    point.Smooth();
+    const std::array anew{point.SmoothedAltitude, point.SmoothedSpeed, point.SmoothedSignal,
+                          point.ClimbRate};
+    ASSERT_EQ(kept, anew) << when << ", point " << index;
+    ++index;
+  }
+}
+
+// A track smoothed as it grows, a point or a change of its last point at a time, holds to the last
+// bit what smoothing each point over the whole track gives.
+TEST(Tracks, SmoothingAsTheTrackGrowsEqualsSmoothingItWhole) {
+  struct Walk {
+    const char* name;
+    int climb_seconds;
+    int gap_every;     // points; 0 none
+    int change_every;  // fixes that change the last point in place of adding one; 0 none
+    int back_every;    // points whose time goes back by 3 s; 0 none
+  };
+  constexpr Walk kWalks[] = {
+      {"steady", 30, 0, 0, 0},
+      {"with gaps", 30, 37, 0, 0},
+      {"short segments", 30, 2, 0, 0},
+      {"merged fixes", 30, 0, 3, 0},
+      {"a clock that goes back", 30, 0, 0, 11},
+      {"a long climb window", 300, 53, 5, 17},
+      {"a climb window of one step", 0, 0, 4, 0},
+  };
+  const int climb_period = ClimbSpeedPeriod;
+  for (const Walk& walk : kWalks) {
+    ClimbSpeedPeriod = walk.climb_seconds;
+    TrackChain track;
+    for (int fix = 0; fix < 260; ++fix) {
+      const bool change = walk.change_every && fix % walk.change_every == 1;
+      const int points = track.Count() + (change ? 0 : 1);
+      const bool gap = walk.gap_every && points % walk.gap_every == 0;
+      const bool back = walk.back_every && points % walk.back_every == 0;
+      TrackPoint& point = change ? *track.Last() : track.Append();
+      point.Set({.latitude = fix * 7 * kMetre,
+                 .speed = static_cast<float>(fix % 13),
+                 .altitude = static_cast<float>(500 + (fix * 37) % 41),
+                 .signal = static_cast<float>(fix % 29),
+                 .time = (fix - (back ? 3 : 0)) * kSecond,
+                 .flags = gap ? Flags<TrackPointFlags>(TrackGapAfter) : Flags<TrackPointFlags>()});
+      point.SmoothAround();
+
+      if (fix % 5 == 0) ExpectSmoothedWhole(track, fmt::format("{} after fix {}", walk.name, fix));
+    }
+    // And a change within the track, as an edit makes.
+    TrackPoint* middle = track.First();
+    for (int step = 0; step < track.Count() / 2; ++step) middle = middle->Next;
+    middle->Altitude += 100;
+    middle->Time += 2 * kSecond;
+    middle->Normalize();
+    middle->SmoothAround();
+    ExpectSmoothedWhole(track, fmt::format("{} after a change within", walk.name));
+  }
+  ClimbSpeedPeriod = climb_period;
 }
 
 TEST(MapTasks, TheHighestRequestWaitsAndWakesTheThread) {

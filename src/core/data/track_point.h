@@ -56,7 +56,8 @@ class TrackPoint {
 
   // Recomputes the smoothed values and the climb rate from the neighbours within the segment.
   void Smooth();
-  // Smooths this point and up to 100 neighbours on each side within the segment.
+  // Smooths this point and up to 100 neighbours on each side within the segment, after a change
+  // of this point alone. Of a last point, it takes anew only what that change reaches.
   void SmoothAround();
 
   // A "Trc5|" line or a binary record, as the file is. The caller writes any prefix.

@@ -42,48 +42,69 @@ struct Means {
   WeightedMean altitude, speed, signal;
 };
 
-// Adds the neighbours of one side, and returns that side's end of the climb window.
-const TrackPoint& AddSide(const TrackPoint& centre, Side side, Means& means) {
+// Walks the neighbours of one side and returns that side's end of the climb window; with means,
+// adds to them the neighbours that count.
+const TrackPoint& WalkSide(const TrackPoint& centre, Side side, Means* means) {
   const double climb_seconds = ClimbSpeedPeriod + kSecondsTolerance;
   const TrackPoint* climb_end = &centre;
   const TrackPoint* point = &centre;
   double metres = 0;
   for (int step = 0; step < kReach && (point = Neighbour(*point, side)); ++step) {
     const double seconds = std::abs(DaysBetween(*point, centre)) * kSecondsPerDay;
+    if (step == 0 || seconds <= climb_seconds) climb_end = point;
+    if (!means) continue;
     const TrackPoint& step_start = side == Side::kBefore ? *point : *point->Previous;
     metres += step_start.DistanceToNext * kMetresPerHalfTurn;
-    if (step == 0 || seconds <= climb_seconds) climb_end = point;
     if (step % kStride != 0) continue;
 
-    means.altitude.Add(point->Altitude, 1 / (1 + Square(Square(metres / kHalfWeightMetres))));
+    means->altitude.Add(point->Altitude, 1 / (1 + Square(Square(metres / kHalfWeightMetres))));
     const double time_weight = 1 / (1 + Square(seconds / kHalfWeightSeconds));
-    means.speed.Add(point->Speed, time_weight);
-    means.signal.Add(point->Signal, time_weight);
+    means->speed.Add(point->Speed, time_weight);
+    means->signal.Add(point->Signal, time_weight);
   }
   return *climb_end;
+}
+
+float ClimbRateBetween(const TrackPoint& earliest, const TrackPoint& latest) {
+  const double minutes = std::abs(DaysBetween(earliest, latest)) * 24 * 60;
+  return minutes > kShortestClimbMinutes
+             ? static_cast<float>((latest.Altitude - earliest.Altitude) / minutes)
+             : 0;
+}
+
+// The climb rate alone, for a point whose means have not changed.
+void SmoothClimb(TrackPoint& point) {
+  point.ClimbRate = ClimbRateBetween(WalkSide(point, Side::kBefore, nullptr),
+                                     WalkSide(point, Side::kAfter, nullptr));
 }
 
 }  // namespace
 
 void TrackPoint::Smooth() {
   Means means{{Altitude}, {Speed}, {Signal}};
-  const TrackPoint& earliest = AddSide(*this, Side::kBefore, means);
-  const TrackPoint& latest = AddSide(*this, Side::kAfter, means);
+  const TrackPoint& earliest = WalkSide(*this, Side::kBefore, &means);
+  const TrackPoint& latest = WalkSide(*this, Side::kAfter, &means);
   SmoothedAltitude = means.altitude.Mean();
   SmoothedSpeed = means.speed.Mean();
   SmoothedSignal = means.signal.Mean();
-
-  const double minutes = std::abs(DaysBetween(earliest, latest)) * 24 * 60;
-  ClimbRate = minutes > kShortestClimbMinutes
-                  ? static_cast<float>((latest.Altitude - earliest.Altitude) / minutes)
-                  : 0;
+  ClimbRate = ClimbRateBetween(earliest, latest);
 }
 
 void TrackPoint::SmoothAround() {
   Smooth();
+  // A last point is added or changed alone. Before it, a point's means take it in only where it
+  // lies a multiple of the stride after it, and the rest of them, its own side before included,
+  // stay as they were; only its climb window may reach the new point.
+  const bool last = Next == nullptr;
   for (const Side side : {Side::kBefore, Side::kAfter}) {
     TrackPoint* point = this;
-    for (int step = 0; step < kReach && (point = Neighbour(*point, side)); ++step) point->Smooth();
+    for (int step = 0; step < kReach && (point = Neighbour(*point, side)); ++step) {
+      if (!last || step % kStride == 0) {
+        point->Smooth();
+      } else {
+        SmoothClimb(*point);
+      }
+    }
   }
 }
 
