@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "app/receiver/fix_intake.h"
 #include "app/storage/track_file_name.h"
 #include "app/storage/track_files.h"
@@ -7,6 +9,7 @@
 #include "core/globals/options.h"
 #include "core/globals/state_flags.h"
 #include "gps/gps_fix.h"
+#include "platform/system/file.h"
 #include "platform/system/file_system.h"
 #include "receiver/sentences.h"
 
@@ -164,6 +167,33 @@ TEST_F(TrackStorage, AJournalThatCannotBeWrittenIsToldOnceEachTimeAndCaughtUpWit
   EXPECT_THAT(boxes.Texts().back(), testing::StartsWith(L"The temporary folder cannot be written"));
   ProgramTempFolder = temp_folder;
   Record(1);
+}
+
+// The journal stays open between fixes, and each fix must still land in the file that its name
+// leads to when it comes, whatever became of the one before.
+TEST_F(TrackStorage, EachFixIsInTheJournalThatItsNameLeadsToOnceItIsTaken) {
+  const std::wstring aside = TrackJournalFile() + L".old";
+  const std::string two_fixes(2 * kGpsFixRecordSize, 'x');
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::size_t records_after_a_fix;
+  } changes[] = {
+      {"none", [] {}, 3},
+      {"moved aside", [&] { ASSERT_TRUE(RenameFile(TrackJournalFile(), aside)); }, 1},
+      {"removed", [] { ASSERT_TRUE(RemoveFile(TrackJournalFile())); }, 1},
+      {"replaced", [&] { ASSERT_TRUE(WriteWholeFile(TrackJournalFile(), two_fixes)); }, 3},
+      {"emptied in place", [&] { device.Write(TrackJournalFile(), ""); }, 1},
+  };
+  for (const auto& change : changes) {
+    TruncateTrackJournal();
+    Record(2);
+    ASSERT_EQ(Journal().size(), 2 * kGpsFixRecordSize) << "each fix is on disk as it is taken";
+    change.make();
+    Record(1);
+    EXPECT_EQ(Journal().size(), change.records_after_a_fix * kGpsFixRecordSize) << change.change;
+  }
+  EXPECT_EQ(device.Read(aside).size(), 2 * kGpsFixRecordSize);
 }
 
 TEST_F(TrackStorage, FixesThatComeWhileTheStartUpQuestionWaitsAreKept) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/settings/folders.h"
@@ -16,6 +17,17 @@ namespace wexa {
 namespace {
 
 File OpenTrackJournal(File::Mode mode) { return File(TrackJournalFile(), mode); }
+
+// The journal stays open from one fix to the next, under the track-file lock: opening and closing
+// it cost more than the record. Each record still goes straight to the system, so it outlives a
+// kill once its fix is taken; and a journal that has been moved or removed meanwhile is opened
+// again where its name now leads.
+File held_journal;
+
+File& JournalToAppendTo() {
+  if (!held_journal.IsAt(TrackJournalFile())) held_journal = OpenTrackJournal(File::Mode::kAppend);
+  return held_journal;
+}
 
 // A fix that was too near to make a point of its own has still given the last point its time.
 bool Ends(const TrackSample& last, const GpsFix& fix) {
@@ -32,18 +44,23 @@ bool Ends(const TrackSample& last, const GpsFix& fix) {
 std::wstring TrackJournalFile() { return ProgramTempFolder + L"\\WexaVelmoraTrc.raw"; }
 
 WriteResult AppendToTrackJournal(const GpsFix& fix) {
-  File journal = OpenTrackJournal(File::Mode::kAppend);
+  File& journal = JournalToAppendTo();
+  if (!journal) return std::exchange(journal, {}).Close();
   // A record torn by a crash or a full disk would put all later ones out of step.
   const std::uint64_t size = journal.Size();
   const std::uint64_t torn = size % kGpsFixRecordSize;
-  if (journal && torn != 0 && !TruncateFile(TrackJournalFile(), size - torn)) {
+  if (torn != 0 && !TruncateFile(TrackJournalFile(), size - torn)) {
+    held_journal = {};
     return WriteResult::kFailed;
   }
-  journal.Write(PackGpsFix(fix));
-  return journal.Close();
+  if (!journal.Write(PackGpsFix(fix))) return std::exchange(journal, {}).Close();
+  return WriteResult::kWritten;
 }
 
-void TruncateTrackJournal() { OpenTrackJournal(File::Mode::kTruncate).Close(); }
+void TruncateTrackJournal() {
+  held_journal = {};
+  OpenTrackJournal(File::Mode::kTruncate).Close();
+}
 
 std::uint64_t TrackJournalRecords() {
   const auto journal = GetFileInfo(TrackJournalFile());

@@ -121,6 +121,10 @@ struct File::State {
   WriteResult result = WriteResult::kWritten;  // the first failure
   std::string draft;                           // of a replacement, until it is renamed to `target`
   std::string target;
+  // Where it was opened, for `IsAt`.
+  std::wstring device_path;
+  std::string device_folder;
+  std::string host_path;
 
   ~State() {
     if (draft.empty()) return;
@@ -178,7 +182,22 @@ File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()
   if (!state_->file) {
     if (mode != Mode::kRead) open_result_ = Failure();
     state_.reset();
+    return;
   }
+  state_->device_path = path;
+  state_->device_folder = DeviceFolder();
+  state_->host_path = host;
+}
+
+bool File::IsAt(std::wstring_view path) const {
+  if (!state_ || !state_->draft.empty() || path != state_->device_path ||
+      DeviceFolder() != state_->device_folder) {
+    return false;
+  }
+  struct stat named;
+  struct stat opened;
+  return stat(state_->host_path.c_str(), &named) == 0 && fstat(state_->file.Get(), &opened) == 0 &&
+         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
 }
 
 std::optional<std::size_t> File::Read(void* destination, std::size_t count) {

@@ -41,6 +41,11 @@ class File {
   bool Seek(std::uint64_t offset);
   std::uint64_t Size() const;
 
+  // Whether `path` still leads to this file, as it did when it was opened: false once the file has
+  // been renamed, removed or replaced, or the device folder has moved. Far cheaper than opening
+  // the file again, for a file that is kept open between writes.
+  bool IsAt(std::wstring_view path) const;
+
   // All of it, or false. A failure is remembered, and fails `Close` too.
   bool Write(const void* bytes, std::size_t count);
   bool Write(std::span<const std::uint8_t> bytes) { return Write(bytes.data(), bytes.size()); }

@@ -125,6 +125,32 @@ TEST_F(FilesTest, AJournalIsAppendedToCutAndSetAside) {
   EXPECT_FALSE(FileExists(L"\\journal"));
 }
 
+TEST_F(FilesTest, AFileKeptOpenKnowsWhetherItsNameStillLeadsToIt) {
+  const File file(L"\\journal", File::Mode::kAppend);
+  EXPECT_TRUE(file.IsAt(L"\\journal"));
+  EXPECT_FALSE(file.IsAt(L"\\other"));
+  EXPECT_FALSE(File().IsAt(L"\\journal"));
+
+  ASSERT_TRUE(RenameFile(L"\\journal", L"\\aside"));
+  EXPECT_FALSE(file.IsAt(L"\\journal"));
+  ASSERT_TRUE(RenameFile(L"\\aside", L"\\journal"));
+  EXPECT_TRUE(file.IsAt(L"\\journal"));
+
+  const std::string root = device.Root();
+  setenv("WEXA_DEVICE", (root + "/").c_str(), 1);
+  EXPECT_TRUE(file.IsAt(L"\\journal")) << "the same folder";
+  setenv("WEXA_DEVICE", (root + "/../device2").c_str(), 1);
+  fs::create_directory(root + "/../device2");
+  fs::copy_file(root + "/journal", root + "/../device2/journal");
+  EXPECT_FALSE(file.IsAt(L"\\journal"));
+  setenv("WEXA_DEVICE", root.c_str(), 1);
+
+  ASSERT_TRUE(WriteWholeFile(L"\\journal", "replaced"));
+  EXPECT_FALSE(file.IsAt(L"\\journal"));
+  ASSERT_TRUE(RemoveFile(L"\\journal"));
+  EXPECT_FALSE(file.IsAt(L"\\journal"));
+}
+
 TEST_F(FilesTest, OnlyRegularFilesOpen) {
   ASSERT_EQ(mkfifo(device.HostPath(L"\\pipe").c_str(), 0600), 0);
   for (const wchar_t* path : {L"", L"\\Temp", L"\\pipe", L"\\no\\folder"}) {
