@@ -4,12 +4,18 @@
 
 #include <QPaintEvent>
 #include <QScreen>
+#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
 
 #include "platform/ui/message_box.h"
 #include "platform/ui/message_loop.h"
 #include "platform/ui/qt/screen_widget.h"
 #include "sample_dialog.h"
+#include "support/eventually.h"
 #include "support/ui_driver.h"
 
 namespace wexa {
@@ -220,6 +226,63 @@ TEST_F(ScreenTest, ClosingWaitsForDialogsToUnwindAndAnswersQuestionsSafely) {
   EXPECT_FALSE(closed_too_early);
   EXPECT_EQ(told.Ids(WindowEvent::kClose).size(), 1U);
   EXPECT_FALSE(PostToUi([] {}));
+}
+
+// The tasks that a task posts need no other wake-up of the loop: they run in turn, with nothing
+// else posted from outside, also those after a task that opens a box, and a third generation.
+TEST_F(ScreenTest, PostedTasksRunInOrderAndThoseTheyPostNeedNothingElse) {
+  std::mutex mutex;
+  std::vector<std::string> log;
+  const auto note = [&](const char* step) {
+    const std::lock_guard lock(mutex);
+    log.emplace_back(step);
+  };
+  const auto logged = [&](std::vector<std::string> steps) {
+    return Eventually([&] {
+      const std::lock_guard lock(mutex);
+      return log == steps;
+    });
+  };
+  const auto post_chain = [&](const char* first, const char* second, const char* third) {
+    PostToUi([=] {
+      note(first);
+      PostToUi([=] {
+        note(second);
+        PostToUi([=] { note(third); });
+      });
+    });
+  };
+
+  post_chain("A", "A1", "A2");
+  PostToUi([&] {
+    note("B");
+    ShowMessageBox({L"Wait", L"Info!"});
+    note("B done");
+  });
+  PostToUi([&] { note("C"); });
+  EXPECT_TRUE(logged({"A", "B", "C", "A1", "A2"})) << "all while the box is up";
+  EXPECT_EQ(ui.BoxText(), L"Wait");
+  ui.PressKey(Key::kEnter);
+  EXPECT_TRUE(logged({"A", "B", "C", "A1", "A2", "B done"}));
+
+  post_chain("X", "Y", "Z");
+  EXPECT_TRUE(logged({"A", "B", "C", "A1", "A2", "B done", "X", "Y", "Z"}));
+}
+
+TEST_F(ScreenTest, ATaskThatPostsItselfLeavesTheLoopItsTurn) {
+  constexpr int kMost = 100'000;
+  std::atomic<bool> served = false;
+  std::atomic<int> reposts = 0;
+  std::function<void()> again = [&] {
+    if (!served && ++reposts < kMost) PostToUi(again);
+  };
+  PostToUi([&] {
+    QTimer::singleShot(0, [&] { served = true; });
+    again();
+  });
+  EXPECT_TRUE(Eventually([&] { return served.load(); }));
+  ui.WaitForIdle();
+  EXPECT_LT(reposts, kMost);
 }
 
 TEST_F(ScreenTest, AWorkerNeverWaitsForItsBox) {

@@ -1,5 +1,6 @@
 #include "platform/ui/message_loop.h"
 
+#include <poll.h>
 #include <sys/eventfd.h>
 
 #include <atomic>
@@ -27,14 +28,31 @@ ModalLoop* innermost_loop = nullptr;
 ModalLoop* program_loop = nullptr;
 bool quit_requested = false;
 
+// The turn of the innermost loop that is running tasks, if any. What the UI thread posts meanwhile
+// needs no wake-up: the turn takes it, or wakes the loop for it as it ends.
+struct TurnState {
+  bool counting = true;       // posts are still counted into `offspring`
+  std::size_t offspring = 0;  // tasks that the turn's first tasks have posted
+};
+TurnState* running_turn = nullptr;
+
 void Wake() { eventfd_write(wakeup, 1); }
+
+bool IsAwake() {
+  pollfd descriptor{.fd = wakeup, .events = POLLIN, .revents = 0};
+  return poll(&descriptor, 1, 0) > 0;
+}
+
+std::size_t WaitingTasks() {
+  const std::lock_guard lock(tasks_mutex);
+  return tasks.size();
+}
 
 std::function<void()> TakeTask() {
   const std::lock_guard lock(tasks_mutex);
   if (tasks.empty()) return {};
   std::function<void()> task = std::move(tasks.front());
   tasks.pop_front();
-  if (!tasks.empty()) Wake();
   return task;
 }
 
@@ -43,7 +61,11 @@ std::function<void()> TakeTask() {
 void ModalLoop::Run() {
   if (ended_) return;
   ModalLoop* const outer = std::exchange(innermost_loop, this);
+  TurnState* const outer_turn = std::exchange(running_turn, nullptr);
+  // The tasks that the outer loop's turn has not come to go on in here.
+  if (TaskPump::HasPendingTasks()) Wake();
   loop_.exec();
+  running_turn = outer_turn;
   innermost_loop = outer;
 }
 
@@ -77,11 +99,26 @@ bool TaskPump::HasPendingTasks() {
 
 void TaskPump::Turn() {
   // What follows the end of a dialog comes before the next task.
-  if (!innermost_loop || innermost_loop->HasEnded()) return;
+  ModalLoop* const loop = innermost_loop;
+  if (!loop || loop->HasEnded()) return;
   eventfd_t count = 0;
   eventfd_read(wakeup, &count);
   if (close_requested.exchange(false)) PostToUi([] { ScreenWidget::Current()->Unwind(); });
-  if (const auto task = TakeTask()) task();
+
+  // A turn runs the tasks that wait as it begins and those that they post, such as a fix's update
+  // asking for its paint; what others post meanwhile, a flood as well, waits for the next turn.
+  TurnState turn;
+  TurnState* const outer_turn = std::exchange(running_turn, &turn);
+  std::size_t first = WaitingTasks();
+  while ((first > 0 || turn.offspring > 0) && innermost_loop == loop && !loop->HasEnded()) {
+    turn.counting = first > 0;
+    (turn.counting ? first : turn.offspring) -= 1;
+    const std::function<void()> task = TakeTask();
+    if (!task) break;
+    task();
+  }
+  running_turn = outer_turn;
+  if (HasPendingTasks() && !IsAwake()) Wake();
 }
 
 void RunMessageLoop() {
@@ -102,7 +139,11 @@ bool PostToUi(std::function<void()> task) {
   const std::lock_guard lock(tasks_mutex);
   if (!accepting_tasks) return false;
   tasks.push_back(std::move(task));
-  Wake();
+  if (!is_ui_thread || !running_turn) {
+    Wake();
+  } else if (running_turn->counting) {
+    ++running_turn->offspring;
+  }
   return true;
 }
 

@@ -18,9 +18,10 @@ class ModalLoop {
   bool ended_ = false;
 };
 
-// While it lives, its thread is the UI thread, and runs what is posted: one task for each turn of
-// the innermost loop, so that neither a flood of tasks nor a dialog opened by one holds up the
-// rest.
+// While it lives, its thread is the UI thread, and runs what is posted, in order, in turns of the
+// innermost loop: a turn takes the tasks that wait as it begins and those that they post, so that
+// a flood of tasks cannot hold up the input; the tasks after one that opens a dialog go on inside
+// the dialog's loop.
 class TaskPump {
  public:
   TaskPump();
