@@ -250,15 +250,19 @@ TEST(Tracks, SmoothingAsTheTrackGrowsEqualsSmoothingItWhole) {
     int gap_every;     // points; 0 none
     int change_every;  // fixes that change the last point in place of adding one; 0 none
     int back_every;    // points whose time goes back by 3 s; 0 none
+    int zone_every;    // points after which the zone moves by a minute; 0 none
+    int jump_at;       // the point whose time is 50 s ahead; 0 none
   };
   constexpr Walk kWalks[] = {
-      {"steady", 30, 0, 0, 0},
-      {"with gaps", 30, 37, 0, 0},
-      {"short segments", 30, 2, 0, 0},
-      {"merged fixes", 30, 0, 3, 0},
-      {"a clock that goes back", 30, 0, 0, 11},
-      {"a long climb window", 300, 53, 5, 17},
-      {"a climb window of one step", 0, 0, 4, 0},
+      {"steady", 30, 0, 0, 0, 0, 0},
+      {"with gaps", 30, 37, 0, 0, 0, 0},
+      {"short segments", 30, 2, 0, 0, 0, 0},
+      {"merged fixes", 30, 0, 3, 0, 0, 0},
+      {"a clock that goes back", 30, 0, 0, 11, 0, 0},
+      {"a clock that jumps once", 30, 0, 0, 0, 0, 40},
+      {"a zone that moves", 30, 0, 0, 0, 23, 0},
+      {"a long climb window", 300, 53, 5, 17, 0, 0},
+      {"a climb window of one step", 0, 0, 4, 0, 0, 0},
   };
   const int climb_period = ClimbSpeedPeriod;
   for (const Walk& walk : kWalks) {
@@ -274,7 +278,8 @@ TEST(Tracks, SmoothingAsTheTrackGrowsEqualsSmoothingItWhole) {
                  .speed = static_cast<float>(fix % 13),
                  .altitude = static_cast<float>(500 + (fix * 37) % 41),
                  .signal = static_cast<float>(fix % 29),
-                 .time = (fix - (back ? 3 : 0)) * kSecond,
+                 .time = (fix - (back ? 3 : 0) + (points == walk.jump_at ? 50 : 0)) * kSecond,
+                 .zone_offset = walk.zone_every ? points / walk.zone_every % 2 : 0,
                  .flags = gap ? Flags<TrackPointFlags>(TrackGapAfter) : Flags<TrackPointFlags>()});
       point.SmoothAround();
 

@@ -43,15 +43,21 @@ struct Means {
 };
 
 // Walks the neighbours of one side and returns that side's end of the climb window; with means,
-// adds to them the neighbours that count.
-const TrackPoint& WalkSide(const TrackPoint& centre, Side side, Means* means) {
+// adds to them the neighbours that count. Without, and where the times go one way, it ends with
+// the window.
+const TrackPoint& WalkSide(const TrackPoint& centre, Side side, Means* means,
+                           bool in_order = false) {
   const double climb_seconds = ClimbSpeedPeriod + kSecondsTolerance;
   const TrackPoint* climb_end = &centre;
   const TrackPoint* point = &centre;
   double metres = 0;
   for (int step = 0; step < kReach && (point = Neighbour(*point, side)); ++step) {
     const double seconds = std::abs(DaysBetween(*point, centre)) * kSecondsPerDay;
-    if (step == 0 || seconds <= climb_seconds) climb_end = point;
+    if (step == 0 || seconds <= climb_seconds) {
+      climb_end = point;
+    } else if (!means && in_order) {
+      break;
+    }
     if (!means) continue;
     const TrackPoint& step_start = side == Side::kBefore ? *point : *point->Previous;
     metres += step_start.DistanceToNext * kMetresPerHalfTurn;
@@ -73,9 +79,20 @@ float ClimbRateBetween(const TrackPoint& earliest, const TrackPoint& latest) {
 }
 
 // The climb rate alone, for a point whose means have not changed.
-void SmoothClimb(TrackPoint& point) {
-  point.ClimbRate = ClimbRateBetween(WalkSide(point, Side::kBefore, nullptr),
-                                     WalkSide(point, Side::kAfter, nullptr));
+void SmoothClimb(TrackPoint& point, bool in_order) {
+  point.ClimbRate = ClimbRateBetween(WalkSide(point, Side::kBefore, nullptr, in_order),
+                                     WalkSide(point, Side::kAfter, nullptr, in_order));
+}
+
+// Whether time only goes on, in one zone, over what the neighbours of the points up to a reach
+// before `last` span: a climb window of theirs, once left, is then not entered again.
+bool InOrderBefore(const TrackPoint& last) {
+  const TrackPoint* point = &last;
+  for (int step = 0; step < 2 * kReach && point->Previous; ++step, point = point->Previous) {
+    const TrackPoint& before = *point->Previous;
+    if (before.ZoneOffset != point->ZoneOffset || !(before.Time <= point->Time)) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -96,13 +113,14 @@ void TrackPoint::SmoothAround() {
   // lies a multiple of the stride after it, and the rest of them, its own side before included,
   // stay as they were; only its climb window may reach the new point.
   const bool last = Next == nullptr;
+  const bool in_order = last && InOrderBefore(*this);
   for (const Side side : {Side::kBefore, Side::kAfter}) {
     TrackPoint* point = this;
     for (int step = 0; step < kReach && (point = Neighbour(*point, side)); ++step) {
       if (!last || step % kStride == 0) {
         point->Smooth();
       } else {
-        SmoothClimb(*point);
+        SmoothClimb(*point, in_order);
       }
     }
   }
