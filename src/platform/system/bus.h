@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <optional>
+#include <string>
 
 // The host's D-Bus services. Private to the platform layer.
 namespace wexa {
@@ -23,5 +24,20 @@ std::optional<QVariantList> CallBus(const BusObject& object, const char* method,
 
 // The same without waiting for a reply.
 void NotifyBus(const BusObject& object, const char* method, const QVariantList& arguments = {});
+
+// A notice sent again and again, as NotifyBus would send it: the message and the connection are
+// made once, and the connection found again when the bus's address changes or the bus goes.
+// Used by one thread at a time.
+class RepeatedNotice {
+ public:
+  RepeatedNotice(const BusObject& object, const char* method);
+  void Send();
+
+ private:
+  QDBusConnection::BusType bus_type_;
+  QDBusMessage message_;
+  std::string address_;  // of `bus_`, or of the bus that was missing
+  std::optional<QDBusConnection> bus_;
+};
 
 }  // namespace wexa

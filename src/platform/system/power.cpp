@@ -21,7 +21,14 @@ std::optional<uint> inhibition_cookie;
 
 }  // namespace
 
-void ResetIdleTimer() { NotifyBus(ScreenSaver(), "SimulateUserActivity"); }
+// Sent every second: made once.
+void ResetIdleTimer() {
+  static std::mutex mutex;
+  // Kept to the end: a connection must not outlive the bus's own library.
+  static RepeatedNotice& reset = *new RepeatedNotice(ScreenSaver(), "SimulateUserActivity");
+  const std::lock_guard lock(mutex);
+  reset.Send();
+}
 
 void HoldBacklight(bool hold) {
   const std::lock_guard lock(backlight_mutex);

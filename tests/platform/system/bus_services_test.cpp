@@ -6,6 +6,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusVirtualObject>
+#include <algorithm>
 #include <atomic>
 #include <future>
 
@@ -108,6 +109,68 @@ TEST(BusServicesTest, ReachTheRadioTheScreenSaverAndTheLoginManager) {
              << falling_asleep);
   }
   EXPECT_TRUE(ServeUntil([&] { return resumes == 1; }));
+}
+
+// A bus daemon of its own at `name` in the device folder, with the fake services on it.
+class TestBus {
+ public:
+  TestBus(const TempDevice& device, const std::string& name)
+      : address_(AddressIn(device, name)),
+        daemon_({"dbus-daemon", "--print-address", "--config-file", WriteConfig(device, name)}) {
+    EXPECT_TRUE(Eventually([&] { return !daemon_.Output().empty(); })) << daemon_.Errors();
+    bus_ = QDBusConnection::connectToBus(address_.c_str(), ("services " + name).c_str());
+    EXPECT_TRUE(bus_.registerVirtualObject("/", &services_, QDBusConnection::SubPath));
+    EXPECT_TRUE(bus_.registerService("org.freedesktop.ScreenSaver"));
+  }
+  ~TestBus() { QDBusConnection::disconnectFromBus(bus_.name()); }
+
+  static std::string AddressIn(const TempDevice& device, const std::string& name) {
+    return "unix:path=" + device.Root() + "/" + name;
+  }
+
+  // Resets the idle timer as the power thread does, once a second, until this bus has heard it.
+  bool HearsIdleTimerResets() {
+    return ServeUntil([&] {
+      ResetIdleTimer();
+      return std::ranges::count(services_.calls, "SimulateUserActivity ") > 0;
+    });
+  }
+
+ private:
+  static std::string WriteConfig(const TempDevice& device, const std::string& name) {
+    const std::wstring config = L"\\" + std::wstring(name.begin(), name.end()) + L".conf";
+    device.Write(config, "<busconfig><listen>" + AddressIn(device, name) + R"(</listen>
+        <policy context="default"><allow own="*"/><allow send_destination="*"/>
+        <allow receive_sender="*"/></policy></busconfig>)");
+    return device.HostPath(config);
+  }
+
+  std::string address_;
+  ChildProcess daemon_;
+  FakeServices services_;
+  QDBusConnection bus_{""};
+};
+
+// The reset is made once and sent every second: it must still find the bus when the bus comes,
+// goes, comes back or moves.
+TEST(BusServicesTest, TheIdleTimerResetFollowsTheBus) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "The sanitizer cannot see the locks of Qt's bus thread.";
+#endif
+  const TempDevice device;
+  int argument_count = 0;
+  const QCoreApplication application(argument_count, nullptr);
+  setenv("DBUS_SESSION_BUS_ADDRESS", TestBus::AddressIn(device, "first").c_str(), 1);
+  ResetIdleTimer();
+  {
+    TestBus first(device, "first");
+    EXPECT_TRUE(first.HearsIdleTimerResets()) << "once it is there";
+  }
+  TestBus again(device, "first");
+  EXPECT_TRUE(again.HearsIdleTimerResets()) << "at the same address again";
+  TestBus second(device, "second");
+  setenv("DBUS_SESSION_BUS_ADDRESS", TestBus::AddressIn(device, "second").c_str(), 1);
+  EXPECT_TRUE(second.HearsIdleTimerResets()) << "at another address, while the first still runs";
 }
 
 }  // namespace
