@@ -30,6 +30,9 @@ struct SoftTimer {
 std::mutex table_mutex;
 std::array<SoftTimer, 32> SoftTimerTable;
 std::int64_t next_pass = kNoDeadline;  // when the thread wakes by itself
+// A timer that is put off puts off the thread's wake-up too, rather than waking it for nothing: the
+// paint puts off the redraw and refresh timers at every frame.
+MovableWait timer_wait;
 WorkerThread<StateFlag> timer_thread(StateFlags, TimerThreadRunning, TimerThreadStop);
 
 SoftTimer* FindSlot(Window window, TimerId id) {
@@ -47,25 +50,39 @@ SoftTimer* LongestIdleSlot() {
   return oldest;
 }
 
-// Returns when the next one is due.
-std::int64_t FireDueTimers() {
+std::int64_t NextDue() {
+  std::int64_t next = kNoDeadline;
+  for (const SoftTimer& timer : SoftTimerTable) {
+    if (timer.IsArmed()) next = std::min(next, timer.due);
+  }
+  return next;
+}
+
+// Under the table's lock.
+void PlanNextPass() {
+  const std::int64_t next = NextDue();
+  if (next == next_pass) return;
+  next_pass = next;
+  timer_wait.MoveDeadline(next);
+}
+
+void FireDueTimers() {
   const std::lock_guard lock(table_mutex);
   const std::int64_t now = Ticks();
-  next_pass = kNoDeadline;
   for (SoftTimer& timer : SoftTimerTable) {
-    if (!timer.IsArmed()) continue;
-    if (timer.due <= now) {
+    if (timer.IsArmed() && timer.due <= now) {
       timer.Disarm(SoftTimer::State::kIdle);
       timer.window.PostTimer(timer.id);
-    } else {
-      next_pass = std::min(next_pass, timer.due);
     }
   }
-  return next_pass;
+  PlanNextPass();
 }
 
 void TimerThreadProc() {
-  while (!timer_thread.IsStopping()) timer_thread.RestUntil(FireDueTimers());
+  while (!timer_thread.IsStopping()) {
+    FireDueTimers();
+    timer_wait.Wait();
+  }
 }
 
 }  // namespace
@@ -80,16 +97,17 @@ bool SetSoftTimer(Window window, TimerId id, int delay_ms) {
     // Due at once: posted here, as the thread would do at once if it were woken for it.
     slot->Disarm(SoftTimer::State::kIdle);
     window.PostTimer(id);
-  } else if (slot->due < next_pass) {
-    timer_thread.Wake();
   }
+  PlanNextPass();
   return true;
 }
 
 void KillSoftTimer(Window window, TimerId id) {
   const std::lock_guard lock(table_mutex);
   SoftTimer* slot = FindSlot(window, id);
-  if (slot && slot->IsArmed()) slot->Disarm(SoftTimer::State::kCancelled);
+  if (!slot || !slot->IsArmed()) return;
+  slot->Disarm(SoftTimer::State::kCancelled);
+  PlanNextPass();
 }
 
 void KillWindowTimer(Window window) {
@@ -97,6 +115,7 @@ void KillWindowTimer(Window window) {
   for (SoftTimer& timer : SoftTimerTable) {
     if (timer.window == window && timer.IsArmed()) timer.Disarm(SoftTimer::State::kCancelled);
   }
+  PlanNextPass();
 }
 
 bool IsSoftTimerArmed(Window window, TimerId id) {
@@ -114,11 +133,13 @@ bool IsSoftTimerCancelled(Window window, TimerId id) {
 void ForgetSoftTimers() {
   const std::lock_guard lock(table_mutex);
   SoftTimerTable.fill({});
-  next_pass = kNoDeadline;
+  PlanNextPass();
 }
 
 void StartTimerThread() { timer_thread.Start(TimerThreadProc); }
 
-void StopTimerThread() { timer_thread.Stop(); }
+void StopTimerThread() {
+  timer_thread.Stop([] { timer_wait.Raise(); });
+}
 
 }  // namespace wexa

@@ -72,6 +72,8 @@ void ReplaceClock(ClockSource* source) {
   clock_offset = 0;
 }
 
+bool IsClockReplaced() { return replacement != nullptr; }
+
 std::int64_t BlockingTimeUntil(std::int64_t deadline) {
   const std::int64_t now = Ticks();
   if (deadline <= now) return 0;

@@ -42,6 +42,7 @@ class ClockSource {
 
 // Null is the host again. Clears the offset. The source must outlive the threads that read it.
 void ReplaceClock(ClockSource* source);
+bool IsClockReplaced();
 
 // How many of the host's milliseconds to block before comparing `Ticks()` with `deadline` again;
 // 0 once it is reached. Short under a replaced clock, which may jump at any moment.

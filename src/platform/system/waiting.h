@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -44,6 +45,30 @@ class Wakeup {
   std::mutex mutex_;
   std::condition_variable condition_;
   bool raised_ = false;
+};
+
+// Lets one thread sleep until a deadline that any thread may move, sooner or later, without waking
+// it: for a thread that sleeps until the earliest of deadlines that are put off again and again.
+class MovableWait {
+ public:
+  MovableWait();
+  ~MovableWait();
+  MovableWait(const MovableWait&) = delete;
+  MovableWait& operator=(const MovableWait&) = delete;
+
+  // A tick, or kNoDeadline.
+  void MoveDeadline(std::int64_t deadline);
+  // Ends the wait at once; kept until it is taken.
+  void Raise();
+
+  // Until the deadline as it then stands, or a `Raise`: true for a `Raise`, which this takes back.
+  bool Wait();
+
+ private:
+  std::mutex mutex_;  // keeps the deadline and the system's timer in step
+  std::atomic<std::int64_t> deadline_ = kNoDeadline;
+  int timer_ = -1;
+  int wakeup_ = -1;
 };
 
 }  // namespace wexa

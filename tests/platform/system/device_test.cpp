@@ -53,6 +53,41 @@ TEST(ClockTest, AWaitEndsWhenItIsRaisedOrAReplacedClockPassesItsDeadline) {
   EXPECT_FALSE(timed_out.get());
 }
 
+// On the host's clock: a deadline moved while the wait runs holds as it stands, sooner or later.
+TEST(ClockTest, AMovableWaitEndsAtItsDeadlineAsItStandsOrWhenItIsRaised) {
+  MovableWait wait;
+  const auto waiting = [&] { return std::async(std::launch::async, [&] { return wait.Wait(); }); };
+  constexpr std::int64_t kHour = 3'600'000;
+
+  std::int64_t deadline = Ticks() + kHour;
+  wait.MoveDeadline(deadline);
+  auto sooner = waiting();
+  deadline = Ticks() + 30;
+  wait.MoveDeadline(deadline);
+  EXPECT_FALSE(sooner.get());
+  EXPECT_GE(Ticks(), deadline);
+
+  deadline = Ticks() + 20;
+  wait.MoveDeadline(deadline);
+  auto later = waiting();
+  for (int step = 0; step < 5; ++step) {
+    deadline += 20;
+    wait.MoveDeadline(deadline);
+  }
+  EXPECT_FALSE(later.get());
+  EXPECT_GE(Ticks(), deadline) << "not at a deadline that was put off";
+
+  wait.MoveDeadline(kNoDeadline);
+  auto raised = waiting();
+  wait.Raise();
+  EXPECT_TRUE(raised.get());
+  wait.MoveDeadline(Ticks() + kHour);
+  wait.Raise();
+  EXPECT_TRUE(wait.Wait()) << "a raise is kept until it is taken";
+  wait.MoveDeadline(Ticks());
+  EXPECT_FALSE(wait.Wait());
+}
+
 TEST(DeviceSettingsTest, TheFileOfAFirstStartHoldsTheDefaults) {
   std::vector<std::string> complaints;
   const DeviceSettings settings = ParseDeviceSettings(DefaultDeviceIni(), complaints);
