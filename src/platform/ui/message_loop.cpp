@@ -138,11 +138,13 @@ void QuitMessageLoop() {
 bool PostToUi(std::function<void()> task) {
   const std::lock_guard lock(tasks_mutex);
   if (!accepting_tasks) return false;
+  // A task that waits already has woken the loop, which will come to this one too.
+  const bool first_waiting = tasks.empty();
   tasks.push_back(std::move(task));
-  if (!is_ui_thread || !running_turn) {
+  if (is_ui_thread && running_turn) {
+    if (running_turn->counting) ++running_turn->offspring;
+  } else if (first_waiting) {
     Wake();
-  } else if (running_turn->counting) {
-    ++running_turn->offspring;
   }
   return true;
 }
