@@ -28,10 +28,11 @@ constexpr std::size_t kCopyPiece = 65536;
 constexpr char kDraftPrefix[] = ".wexa-";
 
 // Without O_NONBLOCK, opening a named pipe would hang before it could be refused.
-Descriptor OpenRegular(const std::string& path, int flags) {
+Descriptor OpenRegular(const std::string& path, int flags, struct stat* opened = nullptr) {
   Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, kNewFilePermissions));
   struct stat status;
   if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return {};
+  if (opened) *opened = status;
   return file;
 }
 
@@ -121,10 +122,12 @@ struct File::State {
   WriteResult result = WriteResult::kWritten;  // the first failure
   std::string draft;                           // of a replacement, until it is renamed to `target`
   std::string target;
-  // Where it was opened, for `IsAt`.
+  // Where it was opened, and what it was there, for `IsAt`.
   std::wstring device_path;
   std::string device_folder;
   std::string host_path;
+  dev_t device = 0;
+  ino_t inode = 0;
 
   ~State() {
     if (draft.empty()) return;
@@ -173,31 +176,38 @@ File::~File() = default;
 File::File(std::wstring_view path, Mode mode) : state_(std::make_unique<State>()) {
   IgnoreFileSizeSignal();
   const std::string host = ToHostPath(path);
+  struct stat opened {};
   switch (mode) {
-    case Mode::kRead: state_->file = OpenRegular(host, O_RDONLY); break;
+    case Mode::kRead: state_->file = OpenRegular(host, O_RDONLY, &opened); break;
     case Mode::kReplace: state_->OpenDraft(host); break;
-    case Mode::kAppend: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_APPEND); break;
-    case Mode::kTruncate: state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC); break;
+    case Mode::kAppend:
+      state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_APPEND, &opened);
+      break;
+    case Mode::kTruncate:
+      state_->file = OpenRegular(host, O_WRONLY | O_CREAT | O_TRUNC, &opened);
+      break;
   }
   if (!state_->file) {
     if (mode != Mode::kRead) open_result_ = Failure();
     state_.reset();
     return;
   }
+  if (mode == Mode::kReplace) return;
   state_->device_path = path;
   state_->device_folder = DeviceFolder();
   state_->host_path = host;
+  state_->device = opened.st_dev;
+  state_->inode = opened.st_ino;
 }
 
 bool File::IsAt(std::wstring_view path) const {
-  if (!state_ || !state_->draft.empty() || path != state_->device_path ||
+  if (!state_ || state_->device_path.empty() || path != state_->device_path ||
       DeviceFolder() != state_->device_folder) {
     return false;
   }
   struct stat named;
-  struct stat opened;
-  return stat(state_->host_path.c_str(), &named) == 0 && fstat(state_->file.Get(), &opened) == 0 &&
-         named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+  return stat(state_->host_path.c_str(), &named) == 0 && named.st_dev == state_->device &&
+         named.st_ino == state_->inode;
 }
 
 std::optional<std::size_t> File::Read(void* destination, std::size_t count) {
