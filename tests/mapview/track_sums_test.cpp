@@ -108,5 +108,60 @@ TEST(TrackSums, EachColumnHoldsThePointsThatFallIntoIt) {
   }
 }
 
+// A graph walked frame after frame, as the track thins and grows, and now and then over other
+// points or columns than the walk before: the ends that the earlier walks left change no run, and
+// after a small change they spare most of the look-ups where runs of many points vary in length.
+TEST(TrackSums, TheEndsOfAnEarlierWalkOnlyGuideTheNext) {
+  TrackLayer layer;
+  Walk(layer, 3000);
+  const TrackSums& sums = layer.Sums();
+  ColumnEnds ends;
+  int looked_up = 0;
+  const auto walk = [&](std::size_t from, std::size_t to, const ColumnOf& column_of,
+                        ColumnEnds* with) {
+    const auto counted = [&](float km) {
+      ++looked_up;
+      return column_of(km);
+    };
+    std::vector<std::pair<int, std::int64_t>> runs;
+    if (with) {
+      ASSERT_TRUE(with->Begin(1000));
+    }
+    sums.ForEachColumn(
+        from, to, counted, [&](int column, std::int64_t mean) { runs.emplace_back(column, mean); },
+        with);
+    EXPECT_EQ(runs, ColumnsOneByOne(sums, from, to, column_of))
+        << "points " << from << " to " << to;
+  };
+  enum Change { kThin, kAppend, kSection, kFewColumns, kEachPoint };
+  const Change changes[] = {kThin,    kThin, kAppend, kThin,       kSection,   kThin,
+                            kSection, kThin, kThin,   kFewColumns, kEachPoint, kThin};
+  walk(0, sums.Count() - 1, Across(sums, 40), &ends);
+  bool same_graph_before = true;
+  for (const Change change : changes) {
+    std::size_t from = 0;
+    std::size_t to = sums.Count() - 1;
+    ColumnOf column_of = Across(sums, 40);
+    switch (change) {
+      case kThin: layer.Thin(layer.Count() - 1); break;
+      case kAppend: Walk(layer, 1); break;
+      case kSection: from = 700, to = 2100; break;
+      case kFewColumns: column_of = Across(sums, 7); break;
+      case kEachPoint: column_of = StartingAt(sums, {5, 6, 7, 300, 301, 2000}); break;
+    }
+    layer.UpdateSums(false);
+    to = std::min(to, sums.Count() - 1);
+    looked_up = 0;
+    walk(from, to, column_of, nullptr);
+    const int alone = looked_up;
+    looked_up = 0;
+    walk(from, to, column_of, &ends);
+    if (change == kThin && same_graph_before) {
+      EXPECT_LT(looked_up, alone / 2) << "after a thinning";
+    }
+    same_graph_before = change == kThin || change == kAppend;
+  }
+}
+
 }  // namespace
 }  // namespace wexa

@@ -81,8 +81,9 @@ class MapPainter {
   // layers/altitude_band.cpp
   void DrawAltitudeBand();
   void DrawProfileWithCursors(const AltitudeRange& range);
-  // Hands each run of the section's graph, between its gaps, to `draw`.
-  void ForEachProfileRun(TrackSection section, const AltitudeRange& range,
+  // Hands each run of the section's graph, between its gaps, to `draw`. `ends` are the graph's
+  // own from frame to frame.
+  void ForEachProfileRun(TrackSection section, const AltitudeRange& range, ColumnEnds& ends,
                          const std::function<void(PolylineBuffer&)>& draw);
   PixelPoint BandPosition(const TrackPoint& point, const AltitudeRange& range) const;
   int BandColumn(float km) const;

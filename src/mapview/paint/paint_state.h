@@ -8,6 +8,7 @@
 #include "mapview/paint/activity_icons.h"
 #include "mapview/paint/polyline_buffer.h"
 #include "mapview/paint/track_picture.h"
+#include "mapview/tracks/track_sums.h"
 
 namespace wexa {
 
@@ -30,6 +31,8 @@ struct PaintState {
   PolylineBuffer Polyline;
   TrackPicture TrackLines;
   TrackPicture ProfileLines;  // of the altitude band
+  ColumnEnds ProfileColumns;  // of its graph of the whole track
+  ColumnEnds SectionColumns;  // and of the section between the cursors
 
   OffscreenBitmap GraphBitmap;
   GraphTotals LastGraphTotals;

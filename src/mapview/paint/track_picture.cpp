@@ -49,16 +49,32 @@ PixelRect BoxOf(std::span<const PixelPoint> points, std::ptrdiff_t first, std::p
           within(bottom + 1 + reach, bounds.top, bounds.bottom)};
 }
 
+constexpr bool Overlap(const PixelRect& a, const PixelRect& b) {
+  return !a.Intersection(b).IsEmpty();
+}
+
+constexpr PixelRect United(const PixelRect& a, const PixelRect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
+
 // Adds where the line `was` and the line `is`, drawn with the same solid pens, may set different
 // pixels. A segment or a round end that both have, between the same points, sets the same pixels,
 // so only the points that one has and the other has not, and their neighbours, count. False when
 // the two part for longer than the look-ahead before their ends.
 bool AddChanges(std::span<const PixelPoint> was, std::span<const PixelPoint> is, int reach,
                 const PixelRect& bounds, std::vector<PixelRect>& changes) {
+  // Changes a few points apart, as where a graph's columns move here and there, reach over one
+  // another: they are drawn anew as one.
   const auto mark = [&](std::span<const PixelPoint> points, std::ptrdiff_t first,
                         std::ptrdiff_t last) {
     const PixelRect box = BoxOf(points, first - 1, last, reach, bounds);
-    if (!box.IsEmpty()) changes.push_back(box);
+    if (box.IsEmpty()) return;
+    if (!changes.empty() && Overlap(changes.back(), box)) {
+      changes.back() = United(changes.back(), box);
+    } else {
+      changes.push_back(box);
+    }
   };
   const std::ptrdiff_t was_count = std::ssize(was);
   const std::ptrdiff_t is_count = std::ssize(is);
@@ -123,15 +139,6 @@ Pixel Unused(std::vector<Pixel> inks) {
     if (ink == blank) ++blank;
   }
   return blank;
-}
-
-constexpr bool Overlap(const PixelRect& a, const PixelRect& b) {
-  return !a.Intersection(b).IsEmpty();
-}
-
-constexpr PixelRect United(const PixelRect& a, const PixelRect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
 }
 
 // Boxes that overlap become one, so that no pixel is drawn anew twice.

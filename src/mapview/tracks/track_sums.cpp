@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/allocation.h"
 #include "mapview/transform/coordinates.h"
 
 namespace wexa {
@@ -12,11 +13,22 @@ namespace {
 // quickly summed again.
 constexpr std::size_t kBlockSize = 256;
 
+// The graphs are drawn with it: they report as the drawing does.
+constexpr int kColumnEndsMemoryError = 618;
+
 bool ContinuesAfter(const SummedEntry& entry, bool join_far_points) {
   return join_far_points || !entry.flags.Has(TrackGapAfter);
 }
 
 }  // namespace
+
+bool ColumnEnds::Begin(std::size_t most) {
+  std::swap(before_, now_);
+  now_.clear();
+  next_ = 0;
+  return now_.capacity() >= most ||
+         TryAllocate(kColumnEndsMemoryError, [&] { now_.reserve(most); });
+}
 
 std::size_t TrackSums::BlockOf(int index) const {
   return static_cast<std::size_t>(

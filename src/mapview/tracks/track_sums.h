@@ -9,6 +9,33 @@
 
 namespace wexa {
 
+// Where the runs of the column walks of a graph ended, so that the next walks of the same graph
+// look there first: after a small change of the track most runs end where they did, or a point or
+// two away. It only guides the search, and the runs are the same whatever it holds.
+class ColumnEnds {
+ public:
+  // The walks up to the next Begin are those of one graph, in track order, of at most `most` runs
+  // in all. False, after a report, when memory has run out: the walks then look on their own.
+  bool Begin(std::size_t most);
+
+ private:
+  friend class TrackSums;
+
+  // The first end of the walks before that lies beyond the place, or none; asked in track order.
+  std::size_t After(std::size_t place) {
+    while (next_ < before_.size() && before_[next_] <= place) ++next_;
+    return next_ < before_.size() ? before_[next_] : kNone;
+  }
+  void Add(std::size_t end) {
+    if (now_.size() < now_.capacity()) now_.push_back(end);
+  }
+
+  static constexpr std::size_t kNone = -1;
+  std::vector<std::size_t> before_;
+  std::vector<std::size_t> now_;
+  std::size_t next_ = 0;
+};
+
 // What the sums keep of one point.
 struct SummedEntry {
   TrackPoint* point;
@@ -44,9 +71,11 @@ class TrackSums {
   // The points from `from` to `to`, both included, in runs of those whose km `column_of` takes to
   // the same column, for a `column_of` that never falls as the km grow. Hands each run to
   // `visit(column, mean)`, with the mean of the run's altitudes to the metre, rounded toward 0.
-  // Costs a few look-ups a run, however many points it holds.
+  // Costs a few look-ups a run, however many points it holds, and fewer still where `ends` holds
+  // where the runs of an earlier walk ended.
   template <typename ColumnOf, typename Visit>
-  void ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_of, Visit visit) const;
+  void ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_of, Visit visit,
+                     ColumnEnds* ends = nullptr) const;
   // The first point at `from` or after it that has a gap after it, or Count().
   std::size_t NextGap(std::size_t from) const;
   // The entries from the place `from` to the end, in track order.
@@ -98,8 +127,8 @@ class TrackSums {
 };
 
 template <typename ColumnOf, typename Visit>
-void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_of,
-                              Visit visit) const {
+void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_of, Visit visit,
+                              ColumnEnds* ends) const {
   if (from > to || to >= Count()) return;
   // A place is a block and an entry of it.
   const auto column_at = [&](std::size_t block, std::size_t entry) {
@@ -123,19 +152,28 @@ void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_
     const std::size_t end = base_count_[end_block] + end_entry;
     const std::int64_t rounded = rounded_through(end_block, end_entry);
     run_length = end - run_from + 1;
+    if (ends) ends->Add(end);
     visit(column, (rounded - rounded_before) / static_cast<std::int64_t>(run_length));
     run_from = end + 1;
     rounded_before = rounded;
   };
   for (;;) {
     const std::size_t end = block == last_block ? last_entry : blocks_[block].entries.size() - 1;
-    // A run is most often about as long as the one before: its end is looked for there first,
-    // then at strides that double, and then by halving what is left. The place `within` is in the
-    // column, and `beyond` the first known not to be.
+    // A run most often ends where one ended in the walk before, or else is about as long as the
+    // run before: its end is looked for there first, then at strides that double, and then by
+    // halving what is left. The place `within` is in the column, and `beyond` the first known not
+    // to be.
     std::size_t within = entry;
     std::size_t beyond = end + 1;
-    if (const std::size_t guess = std::min(entry + run_length, end);
-        column_at(block, guess) == column) {
+    std::size_t guess = std::min(entry + run_length, end);
+    if (ends) {
+      const std::size_t first = base_count_[block];
+      if (const std::size_t known = ends->After(run_from);
+          known >= first + entry && known <= first + end) {
+        guess = known - first;
+      }
+    }
+    if (column_at(block, guess) == column) {
       within = guess;
       for (std::size_t stride = 1; within < end; stride *= 2) {
         const std::size_t next = std::min(within + stride, end);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -145,6 +146,35 @@ TEST(TrackPicture, FollowsANewSizeAndLinesThatComeAndGo) {
     for (std::size_t i = 0; i < frames.size(); ++i) {
       ASSERT_TRUE(DrawnKept(underneath, kept, frames[i]) == DrawnDirectly(underneath, frames[i]))
           << "frame " << i << " at " << size.width;
+    }
+  }
+}
+
+// A graph of one vertex a column, as the altitude band's, whose columns move by a pixel here and
+// there at each frame, as when the track thins: it is drawn anew only around them, though they
+// are many.
+TEST(TrackPicture, AGraphWhoseColumnsMoveHereAndThereIsDrawnAnewOnlyAroundThem) {
+  constexpr PixelSize kBand = {480, 120};
+  const Pen halo{PenStyle::kSolid, 3, kWhite16};
+  const Pen pen{PenStyle::kSolid, 1, {96, 96, 255}};
+  std::vector<TestLine> graph = {{halo, pen, {}}};
+  std::vector<PixelPoint>& points = graph.front().points;
+  for (int x = 0; x < kBand.width; ++x) {
+    points.push_back({x, 60 + static_cast<int>(30 * std::sin(x / 40.0))});
+  }
+  std::minstd_rand random(3);
+  const Bitmap underneath(kBand, {10, 20, 30});
+  TrackPicture kept;
+  for (int frame = 0; frame < 20; ++frame) {
+    if (frame >= 2) {
+      for (int moved = 0; moved < 45; ++moved) {
+        points[random() % points.size()].y += random() % 2 ? 1 : -1;
+      }
+    }
+    ASSERT_TRUE(DrawnKept(underneath, kept, graph) == DrawnDirectly(underneath, graph))
+        << "frame " << frame;
+    if (frame >= 2) {
+      EXPECT_LT(kept.RedrawnArea(), std::int64_t{kBand.width} * 60 / 2) << "frame " << frame;
     }
   }
 }

@@ -46,7 +46,7 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
   const TrackLayer& track = view_.LiveTrack();
   TrackPicture& graph = view_.Painting.ProfileLines;
   graph.BeginFrame();
-  ForEachProfileRun({track.First(), track.Last()}, range,
+  ForEachProfileRun({track.First(), track.Last()}, range, view_.Painting.ProfileColumns,
                     [&](PolylineBuffer& line) { graph.AddLine(style_.HaloPen, kBandPen, line); });
   graph.Draw(canvas_);
   if (track.ReplayCursor) {
@@ -60,7 +60,7 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
     DrawSaltire(canvas_, BandPosition(*track.SelectionCursor, range), 3);
   }
   if (const auto section = view_.SelectedSection()) {
-    ForEachProfileRun(*section, range, [&](PolylineBuffer& line) {
+    ForEachProfileRun(*section, range, view_.Painting.SectionColumns, [&](PolylineBuffer& line) {
       DrawHaloPolyline(canvas_, line, kNoPen, style_.RoutePen);
     });
   }
@@ -69,12 +69,14 @@ void MapPainter::DrawProfileWithCursors(const AltitudeRange& range) {
 // One vertex a column, at the mean altitude of the points that fall into it. The paint has just
 // summed the track.
 void MapPainter::ForEachProfileRun(TrackSection section, const AltitudeRange& range,
+                                   ColumnEnds& ends,
                                    const std::function<void(PolylineBuffer&)>& draw) {
   PolylineBuffer& line = view_.Painting.Polyline;
   const TrackSums& sums = view_.LiveTrack().Sums();
   const std::size_t first = sums.OrdinalOf(*section.First);
   const std::size_t last = sums.OrdinalOf(*section.Last);
   if (last >= sums.Count() || !EnsurePointBuffer(line, area_.Width())) return;
+  ends.Begin(line.capacity());
   const bool join = view_.ModeFlags.Has(ModeJoinFarPoints);
   const float total = view_.Tracks.LiveDistance;
   const auto column_of = [&](float km) { return ColumnOf(km, total, area_); };
@@ -83,7 +85,7 @@ void MapPainter::ForEachProfileRun(TrackSection section, const AltitudeRange& ra
   };
   for (std::size_t start = first; start <= last;) {
     const std::size_t end = join ? last : std::min(last, sums.NextGap(start));
-    sums.ForEachColumn(start, end, column_of, add);
+    sums.ForEachColumn(start, end, column_of, add, &ends);
     draw(line);
     line.clear();
     start = end + 1;
