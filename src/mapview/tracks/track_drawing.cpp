@@ -169,14 +169,14 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
       node = {.point = &point,
               .index = entry.index,
               .style = point.Style,
-              .gap_after = false,
+              .screen = {},
               .path = 0,
+              .gap_after = false,
+              .offset = {},
+              .rotated_for = 0,
               .position = {point.Latitude, point.Longitude},
               .cos_latitude = point.CosLatitude,
-              .rotated = {},
-              .offset = {},
-              .screen = {},
-              .rotated_for = 0};
+              .rotated = {}};
     }
     node.gap_after = entry.flags.Has(TrackGapAfter);
     node.path = path;

@@ -13,20 +13,21 @@
 
 namespace wexa {
 
-// A point of the display list, with what the view has made of it.
+// A point of the display list, with what the view has made of it. What the drawing and the
+// rebuilding of the list read of every node comes first, within a few bytes of one another.
 struct DisplayNode {
   TrackPoint* point;
   // Of the point, so that drawing walks the nodes alone.
   int index;
   ColourWord style;
+  PixelPoint screen;  // while the node is placed
+  float path;         // carried past it toward the next node
   bool gap_after;
-  float path;  // carried past it toward the next node
+  ViewOffset offset;  // while the node is visible
+  std::uint32_t rotated_for;
   HalfTurnPosition position;
   double cos_latitude;
   RotatedPosition rotated;  // while rotated_for is the drawing's
-  ViewOffset offset;        // while the node is visible
-  PixelPoint screen;        // while the node is placed
-  std::uint32_t rotated_for;
 };
 
 // What the drawing of one track keeps from paint to paint: the display list (the points at least
