@@ -64,6 +64,29 @@ TEST_F(TrackEditing, ACutShowsInTheSumsWhereverItFalls) {
   EXPECT_NEAR(track.Last()->CumulativeDistance, 2.99 - 0.05, 1e-4);
 }
 
+// The gap shows in the drawing too, where the point before it already stood in the display list.
+TEST_F(TrackEditing, ACutBreaksTheDrawnLineAtOnce) {
+  WalkNorth(300);
+  view.StartManualPan();
+  Update();
+  const auto nodes = [this] { return view.LiveTrack().Drawing().DisplayNodes(); };
+  ASSERT_GT(nodes().size(), 60u);
+  const int before = nodes()[40].index;
+  Select(before, before + 4);
+  Update();
+  const float scale = view.Transform.CurrentScale;
+  view.CutSelection();
+  Update();
+  ASSERT_EQ(view.Transform.CurrentScale, scale);
+  ASSERT_FALSE(nodes().empty());
+  int gaps = 0;
+  for (const DisplayNode& node : nodes()) {
+    EXPECT_EQ(node.gap_after, node.point->Flags.Has(TrackGapAfter)) << "point " << node.index;
+    gaps += node.gap_after;
+  }
+  EXPECT_EQ(gaps, 1);
+}
+
 TEST_F(TrackEditing, CutLeavesAGapAndNoLoneEnd) {
   const struct {
     int from, to;

@@ -199,6 +199,19 @@ void TrackDrawing::BuildDisplayList(const TrackSums& sums, float step) {
       const bool last = ++ordinal == count;
       if (path < step && !last && !has_flags) continue;
       path = std::max(0.0f, path - step);
+      // Most often the former node that stands here is of the same point, and only its path is
+      // new. Its number tells so without a look at the point's entry, for every point that came or
+      // went since the list was built is among those moved.
+      if (const int index = block.indexes[i]; written == read && aside_read == aside_.size() &&
+                                              read < nodes_.size() && nodes_[read].index == index &&
+                                              !has_moved(index)) {
+        DisplayNode& node = nodes_[written++];
+        node.gap_after = has_flags && block.entries[i].flags.Has(TrackGapAfter);
+        node.path = path;
+        ++read;
+        out_of_place = 0;
+        continue;
+      }
       add(block.entries[i]);
     }
   });

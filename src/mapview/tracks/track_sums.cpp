@@ -100,6 +100,7 @@ void TrackSums::Sum(Block& block) const {
   block.rounded_through.resize(count);
   block.gaps.clear();
   block.steps.resize(count);
+  block.indexes.resize(count);
   block.flagged.clear();
   block.highest = 0;
   block.lowest = 10000;
@@ -124,6 +125,7 @@ void TrackSums::Sum(Block& block) const {
     block.rounded_through[i] = rounded;
     if (entry.flags.Has(TrackGapAfter)) block.gaps.push_back(i);
     block.steps[i] = entry.distance_to_next;
+    block.indexes[i] = entry.index;
     if (entry.flags.Value() != 0) block.flagged.push_back(static_cast<std::uint32_t>(i));
     if (ContinuesAfter(entry, join_far_points_)) km += entry.distance_to_next * kKmPerHalfTurnF;
   }

@@ -86,6 +86,7 @@ class TrackSums {
   struct BlockView {
     std::span<const SummedEntry> entries;
     std::span<const float> steps;            // each entry's distance_to_next
+    std::span<const int> indexes;            // each entry's index
     std::span<const std::uint32_t> flagged;  // the entries with flags, in order
     std::size_t first;                       // the first entry of the walk in this block
   };
@@ -101,8 +102,9 @@ class TrackSums {
     std::vector<std::int64_t> rounded_through;  // the altitudes up to each, itself included
     std::vector<std::size_t> gaps;              // the entries with a gap after them
     std::vector<float> steps;                   // as the entries', side by side
-    std::vector<std::uint32_t> flagged;         // the entries with any flag
-    double km_total = 0;                        // the steps from all entries, the last one's too
+    std::vector<int> indexes;
+    std::vector<std::uint32_t> flagged;  // the entries with any flag
+    double km_total = 0;                 // the steps from all entries, the last one's too
     float highest = 0;
     float lowest = 10000;
     bool outdated = false;
@@ -222,7 +224,7 @@ void TrackSums::ForEachBlockFrom(std::size_t from, Visit visit) const {
   std::size_t entry = from - base_count_[block];
   for (; block < blocks_.size(); ++block, entry = 0) {
     const Block& own = blocks_[block];
-    visit(BlockView{own.entries, own.steps, own.flagged, entry});
+    visit(BlockView{own.entries, own.steps, own.indexes, own.flagged, entry});
   }
 }
 
