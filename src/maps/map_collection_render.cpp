@@ -3,6 +3,7 @@
 
 #include "core/geo/half_turn.h"
 #include "maps/map_collection.h"
+#include "platform/gfx/bitmap.h"
 
 namespace wexa {
 
@@ -32,7 +33,7 @@ void MapCollection::SelectVisibleMaps(float scale, double latitude) {
 void MapCollection::ClearScreen(Colour colour) {
   if (screen_.Pixels == nullptr) return;
   const MapPixel empty = PackPixel(colour.red, colour.green, colour.blue) | kEmptyPixelBit;
-  std::fill_n(screen_.Pixels, std::ptrdiff_t{screen_.Width} * screen_.Height, empty);
+  FillPixels(screen_.Pixels, std::ptrdiff_t{screen_.Width} * screen_.Height, empty);
 }
 
 void MapCollection::Render(const MeshCell& cell) {

@@ -23,7 +23,7 @@ void Canvas::Fill(const PixelRect& area, Colour colour) {
   const PixelRect inside = area.Intersection(Bounds());
   if (inside.IsEmpty()) return;
   Pixel* const first = target_->Row(inside.top) + inside.left;
-  std::fill_n(first, inside.Width(), ToPixel(colour));
+  FillPixels(first, inside.Width(), ToPixel(colour));
   for (int y = inside.top + 1; y < inside.bottom; ++y) {
     std::copy_n(first, inside.Width(), target_->Row(y) + inside.left);
   }

@@ -96,8 +96,11 @@ class LineDrawer {
         touched_(clip_.Grown(width_ + 1)),
         pixel_(ToPixel(pen.colour)),
         dashed_(pen.style == PenStyle::kDashed) {
-    if (memo && !dashed_ && width_ <= StrokeMemo::kWidestMemoPen && memo->Begin(bounds_))
+    // A pixel of a thin line costs less to set again than to look up.
+    if (memo && !dashed_ && width_ > 1 && width_ <= StrokeMemo::kWidestMemoPen &&
+        memo->Begin(bounds_)) {
       memo_ = memo;
+    }
     const double radius = width_ / 2.0;
     for (int row = 0; row < width_; ++row) {
       const double height = row + 0.5 - radius;
@@ -147,29 +150,174 @@ class LineDrawer {
            std::min(from.y, to.y) < touched_.bottom && std::max(from.y, to.y) >= touched_.top;
   }
 
+  // A segment goes a pixel along its major axis at each step, and now and then one along the
+  // other, its minor axis; each step sets a stroke across the major axis, centred on the walk.
+  // Only the steps in the clip's span of the major axis can set a pixel, and where all of those
+  // steps' strokes lie within the clip, the walk sets them without asking.
   void Walk(PixelPoint from, PixelPoint to) {
-    const int dx = std::abs(to.x - from.x);
-    const int dy = std::abs(to.y - from.y);
-    const bool steep = dy > dx;
-    const int steps = steep ? dy : dx;
+    const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
+    const auto major_of = [steep](PixelPoint point) { return steep ? point.y : point.x; };
+    const auto minor_of = [steep](PixelPoint point) { return steep ? point.x : point.y; };
+    const int steps = std::abs(major_of(to) - major_of(from));
     if (steps == 0) return;
-    const int rise = steep ? dx : dy;
-    const PixelPoint step_x{to.x > from.x ? 1 : -1, 0};
-    const PixelPoint step_y{0, to.y > from.y ? 1 : -1};
-    const int stroke = StrokeLength(rise, steps);
+    const int rise = std::abs(minor_of(to) - minor_of(from));
+    const int major_sign = major_of(to) > major_of(from) ? 1 : -1;
+    const int minor_sign = minor_of(to) > minor_of(from) ? 1 : -1;
+    const int length = StrokeLength(rise, steps);
+    const std::int64_t travelled = travelled_;
+    travelled_ += steps;
 
-    int error = steps / 2;
-    for (int step = 0; step < steps; ++step, ++travelled_) {
+    const int major_low = steep ? clip_.top : clip_.left;
+    const int major_high = steep ? clip_.bottom : clip_.right;
+    const int major = major_of(from);
+    const int first = std::max(major_sign > 0 ? major_low - major : major - major_high + 1, 0);
+    const int end = std::min(major_sign > 0 ? major_high - major : major - major_low + 1, steps);
+    if (first >= end) return;
+
+    // The error term starts at half a step and loses `rise` at each, the minor axis moving on
+    // whenever it falls below zero; so the place of any step is known without walking to it.
+    const auto moves_before = [&](int step) {
+      const std::int64_t fall = std::int64_t{step} * rise - steps / 2;
+      return fall > 0 ? static_cast<int>((fall + steps - 1) / steps) : 0;
+    };
+    const int moves = moves_before(first);
+    Course course{
+        .steps = steps,
+        .rise = rise,
+        .error =
+            static_cast<int>(steps / 2 - std::int64_t{first} * rise + std::int64_t{moves} * steps),
+        .count = end - first,
+        .length = length,
+    };
+    const int minor_first = minor_of(from) + minor_sign * moves;
+    const int minor_low = steep ? clip_.left : clip_.top;
+    const int minor_high = steep ? clip_.right : clip_.bottom;
+    // Whether the strokes of all steps up to one on the minor axis lie within the clip.
+    const auto within = [&](int minor_last) {
+      return std::min(minor_first, minor_last) - length / 2 >= minor_low &&
+             std::max(minor_first, minor_last) - length / 2 + length <= minor_high;
+    };
+    // The segment's end lies at least as far on as its last step within the clip; only where
+    // that is outside is the place of the last step worked out.
+    const bool inside =
+        within(minor_of(to)) || within(minor_of(from) + minor_sign * moves_before(end - 1));
+    if (dashed_) {
+      const std::int64_t period = std::int64_t{kDashPeriod} * width_;
+      course.phase = static_cast<int>((travelled + first) % period);
+      course.period = static_cast<int>(period);
+      course.on = kDashLength * width_;
+    }
+
+    const int at_major = major + major_sign * first;
+    const PixelPoint at =
+        steep ? PixelPoint{minor_first, at_major} : PixelPoint{at_major, minor_first};
+    if (memo_ || !inside) {
+      return WalkClipped(course, at, steep, {steep ? 0 : major_sign, steep ? major_sign : 0},
+                         {steep ? minor_sign : 0, steep ? 0 : minor_sign});
+    }
+    const std::ptrdiff_t stride = bounds_.right;
+    const std::ptrdiff_t major_step = steep ? major_sign * stride : major_sign;
+    const std::ptrdiff_t minor_step = steep ? minor_sign : minor_sign * stride;
+    Pixel* const centre = target_.Row(at.y) + at.x;
+    if (dashed_) return WalkDashed(course, centre, major_step, minor_step, steep ? 1 : stride);
+    if (length == 1) return WalkThin(course, centre, major_step, minor_step);
+    if (steep) return WalkSteep(course, centre, major_step, minor_step);
+    WalkShallow(course, centre, major_sign, minor_step);
+  }
+
+  // The rest of a segment's walk from one of its steps on.
+  struct Course {
+    int steps;
+    int rise;
+    int error;
+    int count;      // of the steps left
+    int length;     // of a stroke
+    int phase = 0;  // of the dashes, which are on for `on` steps of every `period`
+    int period = 0;
+    int on = 0;
+  };
+
+  // Moves on a step, and tells whether the minor axis moved too.
+  static bool Step(Course& course) {
+    if ((course.error -= course.rise) >= 0) return false;
+    course.error += course.steps;
+    return true;
+  }
+
+  void WalkThin(Course course, Pixel* at, std::ptrdiff_t major_step, std::ptrdiff_t minor_step) {
+    const Pixel pixel = pixel_;  // which the stores cannot change
+    for (; course.count > 0; --course.count) {
+      *at = pixel;
+      at += major_step;
+      if (Step(course)) at += minor_step;
+    }
+  }
+
+  // Its strokes run along the rows.
+  void WalkSteep(Course course, Pixel* at, std::ptrdiff_t major_step, std::ptrdiff_t minor_step) {
+    const int before = course.length / 2;
+    const Pixel pixel = pixel_;
+    for (; course.count > 0; --course.count) {
+      std::fill_n(at - before, course.length, pixel);
+      at += major_step;
+      if (Step(course)) at += minor_step;
+    }
+  }
+
+  // Its strokes run down the columns, so the steps between two moves of the minor axis make a
+  // rectangle, which is set row by row.
+  void WalkShallow(Course course, Pixel* at, int major_sign, std::ptrdiff_t minor_step) {
+    const std::ptrdiff_t stride = bounds_.right;
+    const std::ptrdiff_t above = course.length / 2 * stride;
+    const Pixel pixel = pixel_;
+    const auto set = [&](Pixel* run_start, int run) {
+      Pixel* top_left = (major_sign > 0 ? run_start : run_start - (run - 1)) - above;
+      for (int row = 0; row < course.length; ++row, top_left += stride) {
+        std::fill_n(top_left, run, pixel);
+      }
+    };
+    Pixel* run_start = at;
+    int run = 0;
+    for (; course.count > 0; --course.count) {
+      ++run;
+      at += major_sign;
+      if (Step(course)) {
+        set(run_start, run);
+        at += minor_step;
+        run_start = at;
+        run = 0;
+      }
+    }
+    if (run > 0) set(run_start, run);
+  }
+
+  void WalkDashed(Course course, Pixel* at, std::ptrdiff_t major_step, std::ptrdiff_t minor_step,
+                  std::ptrdiff_t across) {
+    const std::ptrdiff_t before = course.length / 2 * across;
+    const Pixel pixel = pixel_;
+    for (; course.count > 0; --course.count) {
+      if (course.phase < course.on) {
+        Pixel* stroke = at - before;
+        for (int k = 0; k < course.length; ++k, stroke += across) *stroke = pixel;
+      }
+      if (++course.phase == course.period) course.phase = 0;
+      at += major_step;
+      if (Step(course)) at += minor_step;
+    }
+  }
+
+  // Where some strokes reach past the clip, or a memo is asked first.
+  void WalkClipped(Course course, PixelPoint at, bool steep, PixelPoint major_step,
+                   PixelPoint minor_step) {
+    for (; course.count > 0; --course.count) {
       if (memo_) {
-        if (!memo_->Covers(from, steep, stroke)) Stroke(from, steep, stroke);
-      } else if (!dashed_ || travelled_ / width_ % kDashPeriod < kDashLength) {
-        Stroke(from, steep, stroke);
+        if (!memo_->Covers(at, steep, course.length)) Stroke(at, steep, course.length);
+      } else if (!dashed_ || course.phase < course.on) {
+        Stroke(at, steep, course.length);
       }
-      from = from + (steep ? step_y : step_x);
-      if ((error -= rise) < 0) {
-        error += steps;
-        from = from + (steep ? step_x : step_y);
-      }
+      if (dashed_ && ++course.phase == course.period) course.phase = 0;
+      at = at + major_step;
+      if (Step(course)) at = at + minor_step;
     }
   }
 
