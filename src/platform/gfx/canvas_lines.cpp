@@ -150,10 +150,29 @@ class LineDrawer {
            std::min(from.y, to.y) < touched_.bottom && std::max(from.y, to.y) >= touched_.top;
   }
 
+  // The rest of a segment's walk from one of its steps on.
+  struct Course {
+    int steps;
+    int rise;
+    int error;
+    int count;      // of the steps left
+    int length;     // of a stroke
+    int phase = 0;  // of the dashes, which are on for `on` steps of every `period`
+    int period = 0;
+    int on = 0;
+  };
+
+  // Moves on a step, and tells whether the minor axis moved too.
+  static bool Step(Course& course) {
+    if ((course.error -= course.rise) >= 0) return false;
+    course.error += course.steps;
+    return true;
+  }
+
   // A segment goes a pixel along its major axis at each step, and now and then one along the
   // other, its minor axis; each step sets a stroke across the major axis, centred on the walk.
-  // Only the steps in the clip's span of the major axis can set a pixel, and where all of those
-  // steps' strokes lie within the clip, the walk sets them without asking.
+  // Only the steps in the clip's span of the major axis can set a pixel, and those whose strokes
+  // lie wholly within the clip set them without asking.
   void Walk(PixelPoint from, PixelPoint to) {
     const bool steep = std::abs(to.y - from.y) > std::abs(to.x - from.x);
     const auto major_of = [steep](PixelPoint point) { return steep ? point.y : point.x; };
@@ -176,72 +195,72 @@ class LineDrawer {
 
     // The error term starts at half a step and loses `rise` at each, the minor axis moving on
     // whenever it falls below zero; so the place of any step is known without walking to it.
+    const int error = steps / 2;
     const auto moves_before = [&](int step) {
-      const std::int64_t fall = std::int64_t{step} * rise - steps / 2;
+      const std::int64_t fall = std::int64_t{step} * rise - error;
       return fall > 0 ? static_cast<int>((fall + steps - 1) / steps) : 0;
     };
-    const int moves = moves_before(first);
-    Course course{
-        .steps = steps,
-        .rise = rise,
-        .error =
-            static_cast<int>(steps / 2 - std::int64_t{first} * rise + std::int64_t{moves} * steps),
-        .count = end - first,
-        .length = length,
+    const auto walk = [&](int step, int stop, bool clipped) {
+      if (step >= stop) return;
+      const int moves = moves_before(step);
+      Course course{
+          .steps = steps,
+          .rise = rise,
+          .error =
+              static_cast<int>(error - std::int64_t{step} * rise + std::int64_t{moves} * steps),
+          .count = stop - step,
+          .length = length,
+      };
+      if (dashed_) {
+        const std::int64_t period = std::int64_t{kDashPeriod} * width_;
+        course.phase = static_cast<int>((travelled + step) % period);
+        course.period = static_cast<int>(period);
+        course.on = kDashLength * width_;
+      }
+      const int at_major = major + major_sign * step;
+      const int at_minor = minor_of(from) + minor_sign * moves;
+      const PixelPoint at = steep ? PixelPoint{at_minor, at_major} : PixelPoint{at_major, at_minor};
+      if (clipped) {
+        return WalkClipped(course, at, steep, {steep ? 0 : major_sign, steep ? major_sign : 0},
+                           {steep ? minor_sign : 0, steep ? 0 : minor_sign});
+      }
+      WalkInside(course, target_.Row(at.y) + at.x, steep, major_sign, minor_sign);
     };
-    const int minor_first = minor_of(from) + minor_sign * moves;
-    const int minor_low = steep ? clip_.left : clip_.top;
-    const int minor_high = steep ? clip_.right : clip_.bottom;
-    // Whether the strokes of all steps up to one on the minor axis lie within the clip.
-    const auto within = [&](int minor_last) {
-      return std::min(minor_first, minor_last) - length / 2 >= minor_low &&
-             std::max(minor_first, minor_last) - length / 2 + length <= minor_high;
-    };
-    // The segment's end lies at least as far on as its last step within the clip; only where
-    // that is outside is the place of the last step worked out.
-    const bool inside =
-        within(minor_of(to)) || within(minor_of(from) + minor_sign * moves_before(end - 1));
-    if (dashed_) {
-      const std::int64_t period = std::int64_t{kDashPeriod} * width_;
-      course.phase = static_cast<int>((travelled + first) % period);
-      course.period = static_cast<int>(period);
-      course.on = kDashLength * width_;
-    }
+    if (memo_) return walk(first, end, true);
 
-    const int at_major = major + major_sign * first;
-    const PixelPoint at =
-        steep ? PixelPoint{minor_first, at_major} : PixelPoint{at_major, minor_first};
-    if (memo_ || !inside) {
-      return WalkClipped(course, at, steep, {steep ? 0 : major_sign, steep ? major_sign : 0},
-                         {steep ? minor_sign : 0, steep ? 0 : minor_sign});
-    }
+    // The strokes that lie within the clip are those of the steps whose minor coordinate lies
+    // between these, and the coordinate only ever moves one way.
+    const int lowest = (steep ? clip_.left : clip_.top) + length / 2;
+    const int highest = (steep ? clip_.right : clip_.bottom) - length + length / 2;
+    const int minor_first = minor_of(from) + minor_sign * moves_before(first);
+    const auto inside = [&](int minor) { return minor >= lowest && minor <= highest; };
+    // The end of the segment lies at least as far on as its last step in the clip.
+    if (inside(minor_first) && inside(minor_of(to))) return walk(first, end, false);
+    if (rise == 0 || lowest > highest) return walk(first, end, true);
+
+    // The first step at which the minor axis has moved `moves` times.
+    const auto first_with = [&](std::int64_t moves) {
+      const std::int64_t step = moves <= 0 ? 0 : ((moves - 1) * steps + error) / rise + 1;
+      return static_cast<int>(std::clamp<std::int64_t>(step, first, end));
+    };
+    const int minor = minor_of(from);
+    const std::int64_t fewest = minor_sign > 0 ? lowest - minor : minor - highest;
+    const std::int64_t most = minor_sign > 0 ? highest - minor : minor - lowest;
+    const int inside_first = first_with(fewest);
+    const int inside_end = std::max(first_with(most + 1), inside_first);
+    walk(first, inside_first, true);
+    walk(inside_first, inside_end, false);
+    walk(inside_end, end, true);
+  }
+
+  void WalkInside(const Course& course, Pixel* centre, bool steep, int major_sign, int minor_sign) {
     const std::ptrdiff_t stride = bounds_.right;
     const std::ptrdiff_t major_step = steep ? major_sign * stride : major_sign;
     const std::ptrdiff_t minor_step = steep ? minor_sign : minor_sign * stride;
-    Pixel* const centre = target_.Row(at.y) + at.x;
     if (dashed_) return WalkDashed(course, centre, major_step, minor_step, steep ? 1 : stride);
-    if (length == 1) return WalkThin(course, centre, major_step, minor_step);
+    if (course.length == 1) return WalkThin(course, centre, major_step, minor_step);
     if (steep) return WalkSteep(course, centre, major_step, minor_step);
     WalkShallow(course, centre, major_sign, minor_step);
-  }
-
-  // The rest of a segment's walk from one of its steps on.
-  struct Course {
-    int steps;
-    int rise;
-    int error;
-    int count;      // of the steps left
-    int length;     // of a stroke
-    int phase = 0;  // of the dashes, which are on for `on` steps of every `period`
-    int period = 0;
-    int on = 0;
-  };
-
-  // Moves on a step, and tells whether the minor axis moved too.
-  static bool Step(Course& course) {
-    if ((course.error -= course.rise) >= 0) return false;
-    course.error += course.steps;
-    return true;
   }
 
   void WalkThin(Course course, Pixel* at, std::ptrdiff_t major_step, std::ptrdiff_t minor_step) {
