@@ -224,9 +224,8 @@ class LineDrawer {
         return WalkClipped(course, at, steep, {steep ? 0 : major_sign, steep ? major_sign : 0},
                            {steep ? minor_sign : 0, steep ? 0 : minor_sign});
       }
-      WalkInside(course, target_.Row(at.y) + at.x, steep, major_sign, minor_sign);
+      WalkInside(course, at, steep, major_sign, minor_sign);
     };
-    if (memo_) return walk(first, end, true);
 
     // The strokes that lie within the clip are those of the steps whose minor coordinate lies
     // between these, and the coordinate only ever moves one way.
@@ -253,10 +252,14 @@ class LineDrawer {
     walk(inside_end, end, true);
   }
 
-  void WalkInside(const Course& course, Pixel* centre, bool steep, int major_sign, int minor_sign) {
+  void WalkInside(const Course& course, PixelPoint at, bool steep, int major_sign, int minor_sign) {
     const std::ptrdiff_t stride = bounds_.right;
     const std::ptrdiff_t major_step = steep ? major_sign * stride : major_sign;
     const std::ptrdiff_t minor_step = steep ? minor_sign : minor_sign * stride;
+    Pixel* const centre = target_.Row(at.y) + at.x;
+    if (memo_) {
+      return WalkRemembered(course, at, centre, steep, major_sign, minor_sign, steep ? 1 : stride);
+    }
     if (dashed_) return WalkDashed(course, centre, major_step, minor_step, steep ? 1 : stride);
     if (course.length == 1) return WalkThin(course, centre, major_step, minor_step);
     if (steep) return WalkSteep(course, centre, major_step, minor_step);
@@ -325,7 +328,31 @@ class LineDrawer {
     }
   }
 
-  // Where some strokes reach past the clip, or a memo is asked first.
+  // Each stroke that the memo holds already is left out.
+  void WalkRemembered(Course course, PixelPoint at, Pixel* centre, bool steep, int major_sign,
+                      int minor_sign, std::ptrdiff_t across) {
+    const std::ptrdiff_t stride = bounds_.right;
+    const PixelPoint major_move{steep ? 0 : major_sign, steep ? major_sign : 0};
+    const PixelPoint minor_move{steep ? minor_sign : 0, steep ? 0 : minor_sign};
+    const std::ptrdiff_t major_step = steep ? major_sign * stride : major_sign;
+    const std::ptrdiff_t minor_step = steep ? minor_sign : minor_sign * stride;
+    const std::ptrdiff_t before = course.length / 2 * across;
+    const Pixel pixel = pixel_;
+    for (; course.count > 0; --course.count) {
+      if (!memo_->Covers(at, steep, course.length)) {
+        Pixel* stroke = centre - before;
+        for (int k = 0; k < course.length; ++k, stroke += across) *stroke = pixel;
+      }
+      at = at + major_move;
+      centre += major_step;
+      if (Step(course)) {
+        at = at + minor_move;
+        centre += minor_step;
+      }
+    }
+  }
+
+  // Where some strokes reach past the clip.
   void WalkClipped(Course course, PixelPoint at, bool steep, PixelPoint major_step,
                    PixelPoint minor_step) {
     for (; course.count > 0; --course.count) {
