@@ -26,6 +26,10 @@ class ColumnEnds {
     while (next_ < before_.size() && before_[next_] <= place) ++next_;
     return next_ < before_.size() ? before_[next_] : kNone;
   }
+  // The end of so many runs after the one asked for last, or none.
+  std::size_t Ahead(std::size_t runs) const {
+    return next_ + runs < before_.size() ? before_[next_ + runs] : kNone;
+  }
   void Add(std::size_t end) {
     if (now_.size() < now_.capacity()) now_.push_back(end);
   }
@@ -144,6 +148,20 @@ void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_
   const std::size_t last_block = BlockAt(to);
   const std::size_t last_entry = to - base_count_[last_block];
 
+  // Between frames the sums mostly leave the caches, and each run would wait for its place to be
+  // read: the places where the runs a little further on ended before are fetched meanwhile.
+  std::size_t ahead_block = block;
+  const auto fetch_ahead = [&] {
+    constexpr std::size_t kRunsAhead = 8;
+    const std::size_t place = ends->Ahead(kRunsAhead);
+    if (place >= Count() || place < base_count_[ahead_block]) return;
+    while (base_count_[ahead_block + 1] <= place) ++ahead_block;
+    const Block& ahead = blocks_[ahead_block];
+    const std::size_t ahead_entry = place - base_count_[ahead_block];
+    __builtin_prefetch(&ahead.km[ahead_entry]);
+    __builtin_prefetch(&ahead.rounded_through[ahead_entry]);
+  };
+
   int column = column_at(block, entry);
   std::size_t run_from = from;
   std::size_t run_length = 1;  // of the run before
@@ -174,6 +192,7 @@ void TrackSums::ForEachColumn(std::size_t from, std::size_t to, ColumnOf column_
           known >= first + entry && known <= first + end) {
         guess = known - first;
       }
+      fetch_ahead();
     }
     if (column_at(block, guess) == column) {
       within = guess;
