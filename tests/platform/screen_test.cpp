@@ -129,7 +129,7 @@ TEST_F(ScreenTest, AFrameReachesTheScreenOnlyWhereItChanged) {
   draw({0, 0, 0, 0});
   EXPECT_THAT(watch->painted, IsEmpty()) << "the same frame again";
   draw({100, 200, 102, 202});
-  EXPECT_THAT(watch->painted, ElementsAre(QRegion(96, 192, 16, 16)));
+  EXPECT_THAT(watch->painted, ElementsAre(QRegion(100, 200, 2, 2))) << "the pixels that changed";
   // What the screen itself holds, rather than a fresh drawing of the widgets.
   const QImage on_screen = ui.Call([] {
     ScreenWidget& screen = *ScreenWidget::Current();

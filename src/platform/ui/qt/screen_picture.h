@@ -13,8 +13,9 @@ namespace wexa {
 // here and there costs only there, and one that did not change costs nothing.
 class ScreenPicture {
  public:
-  // The parts of `picture` that differ from what is shown, which is then `picture`. Empty when
-  // nothing has changed; the whole of it after a change of size.
+  // The parts of `picture` that differ from what is shown, which is then `picture`: boxes close
+  // around the pixels that changed, few enough to be cheap to hand on. Empty when nothing has
+  // changed; the whole of it after a change of size.
   QRegion Follow(const Bitmap& picture);
 
   // Puts what is shown within `region` where the painter paints it: widened straight into the
