@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <atomic>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -253,6 +254,10 @@ TEST_F(ScreenTest, PostedTasksRunInOrderAndThoseTheyPostNeedNothingElse) {
     });
   };
 
+  // The UI thread waits at a gate until A, B and C are all posted, so that they wait together for
+  // one turn however the threads are scheduled.
+  std::promise<void> all_posted;
+  PostToUi([gate = all_posted.get_future().share()] { gate.wait(); });
   post_chain("A", "A1", "A2");
   PostToUi([&] {
     note("B");
@@ -260,6 +265,7 @@ TEST_F(ScreenTest, PostedTasksRunInOrderAndThoseTheyPostNeedNothingElse) {
     note("B done");
   });
   PostToUi([&] { note("C"); });
+  all_posted.set_value();
   EXPECT_TRUE(logged({"A", "B", "C", "A1", "A2"})) << "all while the box is up";
   EXPECT_EQ(ui.BoxText(), L"Wait");
   ui.PressKey(Key::kEnter);
