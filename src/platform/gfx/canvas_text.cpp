@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstring>
 
 #include "platform/gfx/blend.h"
 #include "platform/gfx/canvas.h"
@@ -9,12 +8,9 @@
 namespace wexa {
 namespace {
 
-// Eight pixels at a time, each channel mixed as Blend mixes it.
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(8)));
-constexpr int kLanes = sizeof(Lanes) / sizeof(Pixel);
 static_assert(kLanes <= kGlyphPadding);
 
+// Eight pixels at a time, each channel mixed as Blend mixes it.
 Lanes Mixed(Lanes under, Lanes weight, Pixel ink) {
   const std::uint16_t red = ink >> 11;
   const std::uint16_t green = ink >> 5 & 0x3F;
@@ -26,25 +22,11 @@ Lanes Mixed(Lanes under, Lanes weight, Pixel ink) {
   return mixed_red << 11 | mixed_green << 5 | mixed_blue;
 }
 
-// Inks `count` pixels by their coverage. Where `room` pixels of the row follow on, the last few
-// go eight at a time too, those beyond the count given no ink and so left as they were.
+// Inks `count` pixels by their coverage, eight at a time where the row has room.
 void InkRun(Pixel* pixels, const std::uint8_t* coverage, int count, int room, Pixel ink) {
-  int x = 0;
-  for (; x < count; x += kLanes) {
-    const int left = count - x;
-    if (left < kLanes && room - x < kLanes) break;
-    Lanes under;
-    Bytes opacity;
-    std::memcpy(&under, pixels + x, sizeof under);
-    std::memcpy(&opacity, coverage + x, sizeof opacity);
-    Lanes weight = (__builtin_convertvector(opacity, Lanes) + 4) >> 3;
-    if (left < kLanes) {
-      constexpr Lanes kLane = {0, 1, 2, 3, 4, 5, 6, 7};
-      weight &= reinterpret_cast<Lanes>(kLane < static_cast<std::uint16_t>(left));
-    }
-    const Lanes mixed = Mixed(under, weight, ink);
-    std::memcpy(pixels + x, &mixed, sizeof mixed);
-  }
+  int x = MixInLanes(pixels, coverage, count, room, [&](Lanes under, Lanes opacity) {
+    return Mixed(under, (opacity + 4) >> 3, ink);
+  });
   for (; x < count; ++x) pixels[x] = Blend(pixels[x], ink, coverage[x]);
 }
 

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/gfx/blend.h"
+
 namespace wexa {
 namespace {
 
@@ -23,10 +25,6 @@ std::uint8_t Quantised(double share) {
 }
 
 // Eight pixels at a time, mixed as BlendCoverage mixes them: every step stays within 16 bits.
-using Lanes = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(8)));
-constexpr int kLanes = sizeof(Lanes) / sizeof(Pixel);
-
 Lanes Scaled(Lanes value, Lanes weight) {
   const Lanes product = value * weight + 128;
   return (product + (product >> 8)) >> 8;
@@ -48,25 +46,10 @@ Lanes Mixed(Lanes under, Lanes coverage, Pixel colour) {
          MixedChannel<5, 6>(under, coverage, colour) | MixedChannel<0, 5>(under, coverage, colour);
 }
 
-// Where `room` pixels of the row follow on, the last few go eight at a time too, those beyond
-// the count given no coverage and so left as they were.
+// Lays `count` pixels' coverage, eight at a time where the row has room.
 void LayRun(Pixel* pixels, const std::uint8_t* values, int count, int room, Pixel colour) {
-  int x = 0;
-  for (; x < count; x += kLanes) {
-    const int left = count - x;
-    if (left < kLanes && room - x < kLanes) break;
-    Lanes under;
-    Bytes shares;
-    std::memcpy(&under, pixels + x, sizeof under);
-    std::memcpy(&shares, values + x, sizeof shares);
-    Lanes coverage = __builtin_convertvector(shares, Lanes);
-    if (left < kLanes) {
-      constexpr Lanes kLane = {0, 1, 2, 3, 4, 5, 6, 7};
-      coverage &= reinterpret_cast<Lanes>(kLane < static_cast<std::uint16_t>(left));
-    }
-    const Lanes mixed = Mixed(under, coverage, colour);
-    std::memcpy(pixels + x, &mixed, sizeof mixed);
-  }
+  int x = MixInLanes(pixels, values, count, room,
+                     [&](Lanes under, Lanes coverage) { return Mixed(under, coverage, colour); });
   for (; x < count; ++x) {
     // A whole pixel takes the colour as it is; a share of one is mixed in.
     if (values[x] == 255) {
